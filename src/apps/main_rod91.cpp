@@ -1,0 +1,6 @@
+// Kalvex Rod91: the main program, with the current dimension sets.
+#include "shell/gui/DesktopMain.h"
+
+int main(int argc, char** argv) {
+  return kx::gui::RunDesktopProgram(argc, argv, {"Kalvex Rod91"});
+}

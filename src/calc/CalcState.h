@@ -1,0 +1,8 @@
+// Fields of the running program owned by the engineering calculators.
+#pragma once
+
+namespace kx {
+
+struct CalcState {};
+
+}  // namespace kx

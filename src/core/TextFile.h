@@ -1,0 +1,22 @@
+// Whole-file reads and atomic whole-file writes. Every file the program writes goes through
+// WriteFileAtomically, so a crash or a full disk never leaves a half-written file behind.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+// Files larger than this are refused as unreadable rather than read into memory.
+inline constexpr std::size_t kMaxReadableFileBytes = 256u * 1024u * 1024u;
+
+// Reads the whole file. Throws FileError (53 missing, 75 access, 57 other).
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`.
+// On failure the old file stays as it was and FileError is thrown.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+}  // namespace kx
