@@ -1,0 +1,11 @@
+// Building a form from scratch, without drawing it: settings, builder (options, tables,
+// drawing codes), tables, size lists and info lines.
+#pragma once
+
+#include "core/AppState.h"
+
+namespace kx {
+
+void BuildActiveForm(AppState& s);
+
+}  // namespace kx

@@ -1,0 +1,6 @@
+// Temporary empty implementation until the form registry lands.
+#include "forms/BuildActiveForm.h"
+
+namespace kx {
+void BuildActiveForm(AppState&) {}
+}  // namespace kx
