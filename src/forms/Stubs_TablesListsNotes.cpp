@@ -1,10 +1,8 @@
-// Temporary empty implementations until the real table, list and notes code lands.
-#include "forms/DimensionTables.h"
+// Temporary empty implementations until the real list and notes code lands.
 #include "forms/NotesLines.h"
 #include "forms/SizeLists.h"
 
 namespace kx {
-void LoadDataBase(AppState&) {}
 void FillSizeLists(AppState&) {}
 void RunNotesRoutine(AppState&) {}
 }  // namespace kx
