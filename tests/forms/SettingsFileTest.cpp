@@ -146,7 +146,9 @@ TEST(SettingsFile, BadFilesKeepWhatCouldBeReadAndNeverCrash) {
       EXPECT_TRUE(Messages(s).empty()) << c.name;
     else
       EXPECT_EQ(Messages(s).size() == 1 ? Messages(s)[0] : "", c.message) << c.name;
-    if (std::string(c.name) != "binary junk") EXPECT_EQ(s.SelectedRow, c.selectedRow) << c.name;
+    if (std::string(c.name) != "binary junk") {
+      EXPECT_EQ(s.SelectedRow, c.selectedRow) << c.name;
+    }
   }
 }
 
