@@ -1,8 +1,6 @@
-// Temporary empty implementations until the real list and notes code lands.
+// Temporary empty implementation until the real notes code lands.
 #include "forms/NotesLines.h"
-#include "forms/SizeLists.h"
 
 namespace kx {
-void FillSizeLists(AppState&) {}
 void RunNotesRoutine(AppState&) {}
 }  // namespace kx

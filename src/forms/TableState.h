@@ -104,8 +104,8 @@ struct TableState {
   // Info lines 1..250: text, shown flag, placement (drawing units) and suffix.
   std::array<std::string, 251> InfoLine{};
   std::array<int, 251> InfoLineShown{};
-  std::array<int, 251> InfoLineX{};
-  std::array<int, 251> InfoLineY{};
+  std::array<double, 251> InfoLineX{};
+  std::array<double, 251> InfoLineY{};
   std::array<std::string, 251> InfoLineSuffix{};
 
   // Relief-valve table of Vlfl9 (LoadPSV): PsvTable[record][field], both from 1.
