@@ -1,13 +1,20 @@
 // Fields of the running program set by the form builders and the option menus: which form
-// is shown, its name and drawing codes, and the menu/status state of its window.
+// is shown, its name and drawing codes, the find index, and the menu/status state of its window.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/FormView.h"
 
 namespace kx {
+
+struct AppState;
+
+// One record of the find index (SearchFile.csv): fields 1..6 (index 0 unused).
+using SearchRecord = std::array<std::string, 7>;
 
 struct FormState {
   std::string SavedFormNumber;   // copy of ActiveFormNumber while a drawing code stands in it
@@ -20,6 +27,19 @@ struct FormState {
   int SelectRefused = 0;
   std::array<std::string, 4> MaterialCaptions{};  // 1..3
   std::string StandardCaption;
+  int FormWindowIndex = 1;  // the form window's index in the window list (status panel 1)
+
+  // The find index as last read by LoadSearchFile.
+  std::vector<SearchRecord> SearchIndex;
+  int SearchRecords = 0;
+
+  // True when ActiveFormNumber had a builder in the last build (false for "Cfig1" and
+  // unknown numbers).
+  bool FormBuilt = false;
+
+  // Rebuilds the active form after a menu choice or a list click. The drawing engine installs
+  // the full rebuild with drawing; without it the form is built without a drawing.
+  std::function<void(AppState&)> RebuildHook;
 
   // What the form window shows: menus, lists, status panels, labels.
   FormView View;
