@@ -76,7 +76,12 @@ ItemReader ItemReader::FromFile(const std::filesystem::path& path) {
   return ItemReader(ReadWholeFile(path));
 }
 
-bool ItemReader::AtEnd() const { return pos_ >= content_.size(); }
+bool ItemReader::AtEnd() const {
+  // Blanks after the last item are not an item of their own.
+  std::size_t i = pos_;
+  while (i < content_.size() && IsBlank(content_[i])) ++i;
+  return i >= content_.size();
+}
 
 std::string ItemReader::NextText() {
   const std::size_t n = content_.size();

@@ -29,6 +29,8 @@ TEST(ItemReader, TakesItemsAcrossCommasAndLineEnds) {
       {"\"q\"junk,next", {"q", "next"}},
       {"3\r\"x\"\r", {"3", "x"}},
       {"last", {"last"}},
+      {"\"1.5e3a\n\"\r ", {"1.5e3a\n"}},  // trailing blanks are no item
+      {"a\n\nb\n", {"a", "", "b"}},        // a blank line is one empty item
   };
   for (const auto& c : cases) EXPECT_EQ(AllItems(c.text), c.items) << c.text;
 }
