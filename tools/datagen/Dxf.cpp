@@ -27,9 +27,12 @@ constexpr const char* kValueLayer = "2";
 // placeholders (5 formatted dimension, 2 cell text, 6 second table, 30 pipe alternative).
 int StrokeColour(Stroke s) {
   switch (s) {
-    case Stroke::Outline: return 7;
-    case Stroke::Dimension: return 3;
-    default: return 4;
+    case Stroke::Outline:
+      return 7;
+    case Stroke::Dimension:
+      return 3;
+    default:
+      return 4;
   }
 }
 const char* StrokeLayer(Stroke s) { return s == Stroke::Outline ? kOutlineLayer : kThinLayer; }
@@ -37,24 +40,34 @@ const char* StrokeLayer(Stroke s) { return s == Stroke::Outline ? kOutlineLayer 
 // on lines and "CONTINUOUS" on arcs and texts. Linetype names are case-insensitive in DXF.
 const char* LineType(Stroke s) {
   switch (s) {
-    case Stroke::Hidden: return "DASHED";
-    case Stroke::Centre: return "ACAD_ISO04W100";
-    default: return "Continuous";
+    case Stroke::Hidden:
+      return "DASHED";
+    case Stroke::Centre:
+      return "ACAD_ISO04W100";
+    default:
+      return "Continuous";
   }
 }
 const char* ArcType(Stroke s) {
   switch (s) {
-    case Stroke::Hidden: return "DASHED";
-    case Stroke::Centre: return "ACAD_ISO04W100";
-    default: return "CONTINUOUS";
+    case Stroke::Hidden:
+      return "DASHED";
+    case Stroke::Centre:
+      return "ACAD_ISO04W100";
+    default:
+      return "CONTINUOUS";
   }
 }
 int ValueColour(ValueKind k) {
   switch (k) {
-    case ValueKind::Dimension: return 5;
-    case ValueKind::CellText: return 2;
-    case ValueKind::SecondTable: return 6;
-    case ValueKind::PipeDimension: return 30;
+    case ValueKind::Dimension:
+      return 5;
+    case ValueKind::CellText:
+      return 2;
+    case ValueKind::SecondTable:
+      return 6;
+    case ValueKind::PipeDimension:
+      return 30;
   }
   return 5;
 }
@@ -88,8 +101,10 @@ bool SegmentHitsBox(Pt a, Pt b, const Box& box) {
       if (q[i] <= 0) return false;
     } else {
       double t = q[i] / p[i];
-      if (p[i] < 0) t0 = std::max(t0, t);
-      else t1 = std::min(t1, t);
+      if (p[i] < 0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
     }
   }
   return t0 < t1;
@@ -125,10 +140,19 @@ void Drawing::TextCentred(double cx, double y, const std::string& text) {
 }
 
 void Drawing::Value(Pt anchor, int column, ValueKind kind, int maxChars) {
-  if (column < 1 || column > 100) throw GenError(code_ + ": value column " + std::to_string(column));
+  if (column < 1 || column > 100)
+    throw GenError(code_ + ": value column " + std::to_string(column));
   // The program centres the value on the start point; its top is at y - 20 + 0.85 h + 4.
-  Add({Kind::Line, kValueLayer, "Continuous", ValueColour(kind), anchor.x, anchor.y,
-       anchor.x + column, anchor.y, 0, {}});
+  Add({Kind::Line,
+       kValueLayer,
+       "Continuous",
+       ValueColour(kind),
+       anchor.x,
+       anchor.y,
+       anchor.x + column,
+       anchor.y,
+       0,
+       {}});
   const double w = maxChars * kBoldCharWidth;
   const double top = anchor.y - 20 + 0.85 * kLineHeight + 4;
   labels_.push_back({{anchor.x - w / 2, top - kLineHeight, anchor.x + w / 2, top},
@@ -200,7 +224,9 @@ void Drawing::HatchAnnulus(Pt c, double rIn, double rOut, double pitch) {
     if (d >= rOut) continue;
     const Pt foot{c.x - k / 2, c.y + k / 2};
     const double hOut = std::sqrt(rOut * rOut - d * d);
-    auto at = [&](double t) { return Pt{foot.x + t / std::sqrt(2.0), foot.y + t / std::sqrt(2.0)}; };
+    auto at = [&](double t) {
+      return Pt{foot.x + t / std::sqrt(2.0), foot.y + t / std::sqrt(2.0)};
+    };
     if (d >= rIn) {
       Line(at(-hOut), at(hOut), Stroke::Extension);
     } else {
@@ -251,7 +277,8 @@ void Drawing::CheckLayout() const {
     }
   }
   if (entities_.empty() || entities_.front().layer != kOutlineLayer)
-    throw GenError(code_ + ": the first entity must lie on layer 0 (labels print in regular weight)");
+    throw GenError(code_ +
+                   ": the first entity must lie on layer 0 (labels print in regular weight)");
 }
 
 namespace {

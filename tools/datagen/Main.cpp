@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
   fs::path source, root;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
-    if (a == "--source") source = argv[i + 1];
-    else if (a == "--out") root = argv[i + 1];
+    if (a == "--source")
+      source = argv[i + 1];
+    else if (a == "--out")
+      root = argv[i + 1];
   }
   if (source.empty() || root.empty()) {
     std::fprintf(stderr, "usage: kx_datagen --source <data folder> --out <tree root>\n");

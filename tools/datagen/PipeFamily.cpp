@@ -13,8 +13,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Schedule designations in the order of the Schedule menu, as the table names spell them.
-const char* const kSchedules[] = {"5s", "5",  "10s", "10", "20",  "30",  "40s", "STD", "40",
-                                  "60", "80s", "XS", "80", "100", "120", "140", "160", "XXS"};
+const char* const kSchedules[] = {"5s", "5",   "10s", "10", "20",  "30",  "40s", "STD", "40",
+                                  "60", "80s", "XS",  "80", "100", "120", "140", "160", "XXS"};
 
 std::string SourceDesignation(std::string s) {
   if (!s.empty() && s.back() == 's') s.back() = 'S';  // the standards write 5S, 10S, 40S, 80S
@@ -27,14 +27,37 @@ struct PipeRow {
 };
 
 // Columns of the pipe tables (both unit systems).
-enum PipeColumn { kNps = 1, kDn, kOd, kWall, kSchedule, kId, kMass, kWater, kSurface, kPipeColumns = kSurface };
+enum PipeColumn {
+  kNps = 1,
+  kDn,
+  kOd,
+  kWall,
+  kSchedule,
+  kId,
+  kMass,
+  kWater,
+  kSurface,
+  kPipeColumns = kSurface
+};
 
-const std::vector<std::string> kMetricHeadings = {
-    "9", "DN", "Outside diameter mm", "Wall thickness mm", "Schedule", "Inside diameter mm",
-    "Mass kg/m", "Water kg/m", "Outside surface m2/m"};
-const std::vector<std::string> kInchHeadings = {
-    "9", "DN", "Outside diameter in", "Wall thickness in", "Schedule", "Inside diameter in",
-    "Weight lb/ft", "Water lb/ft", "Outside surface ft2/ft"};
+const std::vector<std::string> kMetricHeadings = {"9",
+                                                  "DN",
+                                                  "Outside diameter mm",
+                                                  "Wall thickness mm",
+                                                  "Schedule",
+                                                  "Inside diameter mm",
+                                                  "Mass kg/m",
+                                                  "Water kg/m",
+                                                  "Outside surface m2/m"};
+const std::vector<std::string> kInchHeadings = {"9",
+                                                "DN",
+                                                "Outside diameter in",
+                                                "Wall thickness in",
+                                                "Schedule",
+                                                "Inside diameter in",
+                                                "Weight lb/ft",
+                                                "Water lb/ft",
+                                                "Outside surface ft2/ft"};
 
 std::vector<std::string> NotMade(const PipeSize& size) {
   std::vector<std::string> cells(kPipeColumns, "N/A");
@@ -52,7 +75,8 @@ std::string Trimmed(double v, int decimals) {
   return s;
 }
 
-std::vector<std::string> MetricRow(const PipeSize& size, const std::string& schedule, const PipeRow& p) {
+std::vector<std::string> MetricRow(const PipeSize& size, const std::string& schedule,
+                                   const PipeRow& p) {
   const double id = p.OdMm - 2 * p.WallMm;
   std::vector<std::string> c = NotMade(size);
   c[kOd - 1] = Trimmed(p.OdMm, 2);
@@ -69,7 +93,8 @@ std::vector<std::string> MetricRow(const PipeSize& size, const std::string& sche
 
 // The inch tables hold their values as the program shows them: inches to three decimals
 // (the precision of the ASME inch tables), weights to two.
-std::vector<std::string> InchRow(const PipeSize& size, const std::string& schedule, const PipeRow& p) {
+std::vector<std::string> InchRow(const PipeSize& size, const std::string& schedule,
+                                 const PipeRow& p) {
   const double id = p.OdIn - 2 * p.WallIn;
   std::vector<std::string> c = NotMade(size);
   c[kOd - 1] = Fixed(p.OdIn, 3);
@@ -150,9 +175,10 @@ void WritePipeFamily(const Sources& src, Output& out) {
     const std::string where = table.Name() + ":" + std::to_string(r.line);
     const int row = PipeSizeRow(r["nps"]);
     if (!row) throw GenError(where + ": size " + r["nps"] + " has no row");
-    if (std::to_string(kPipeSizes[row - 1].Dn) != r["dn"]) throw GenError(where + ": DN does not match the size");
-    PipeRow p{ParseNumber(r["od_mm"], where), ParseNumber(r["wall_mm"], where), ParseNumber(r["od_in"], where),
-              ParseNumber(r["wall_in"], where), r["weight_lb_ft"]};
+    if (std::to_string(kPipeSizes[row - 1].Dn) != r["dn"])
+      throw GenError(where + ": DN does not match the size");
+    PipeRow p{ParseNumber(r["od_mm"], where), ParseNumber(r["wall_mm"], where),
+              ParseNumber(r["od_in"], where), ParseNumber(r["wall_in"], where), r["weight_lb_ft"]};
     if (!p.WeightLbFt.empty()) {
       // A printed weight must agree with the formula of the standard (typing errors).
       const double w = ParseNumber(p.WeightLbFt, where);
@@ -160,10 +186,12 @@ void WritePipeFamily(const Sources& src, Output& out) {
         throw GenError(where + ": printed weight disagrees with 10.69 (D - t) t");
     }
     // The two unit systems of the standards must describe the same pipe.
-    if (std::fabs(p.OdMm / 25.4 - p.OdIn) > 0.6 / 25.4 || std::fabs(p.WallMm / 25.4 - p.WallIn) > 0.06 / 25.4)
+    if (std::fabs(p.OdMm / 25.4 - p.OdIn) > 0.6 / 25.4 ||
+        std::fabs(p.WallMm / 25.4 - p.WallIn) > 0.06 / 25.4)
       throw GenError(where + ": inch and millimetre values disagree");
     if (p.WallMm <= 0 || 2 * p.WallMm >= p.OdMm) throw GenError(where + ": impossible wall");
-    if (!rows.emplace(std::pair{row, r["schedule"]}, p).second) throw GenError(where + ": repeated row");
+    if (!rows.emplace(std::pair{row, r["schedule"]}, p).second)
+      throw GenError(where + ": repeated row");
   }
   for (const char* schedule : kSchedules) {
     DimensionTable metric(kMetricHeadings), inch(kInchHeadings);

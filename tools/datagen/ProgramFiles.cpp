@@ -111,17 +111,21 @@ std::string FormSettingsFile(const Form& f, const SubSector& sub, const std::str
   s.ActiveSector = sectorCode;
   for (const auto& row : overrides) {
     const std::string& who = row["form"];
-    const bool match = who == f.Number || (who.size() == 5 && who[4] == '*' &&
-                                           who.substr(0, 4) == sub.Code);
+    const bool match =
+        who == f.Number || (who.size() == 5 && who[4] == '*' && who.substr(0, 4) == sub.Code);
     if (!match) continue;
     auto it = SettingsFields().find(row["field"]);
     if (it == SettingsFields().end())
-      throw GenError("form_settings.csv:" + std::to_string(row.line) + ": unknown field " + row["field"]);
+      throw GenError("form_settings.csv:" + std::to_string(row.line) + ": unknown field " +
+                     row["field"]);
     const std::string& v = row["value"];
     const std::string where = "form_settings.csv:" + std::to_string(row.line);
-    if (it->second.text) s.*(it->second.text) = v;
-    else if (it->second.number) s.*(it->second.number) = static_cast<int>(ParseNumber(v, where));
-    else s.*(it->second.real) = ParseNumber(v, where);
+    if (it->second.text)
+      s.*(it->second.text) = v;
+    else if (it->second.number)
+      s.*(it->second.number) = static_cast<int>(ParseNumber(v, where));
+    else
+      s.*(it->second.real) = ParseNumber(v, where);
   }
   return SettingsFileContents(s);
 }
@@ -133,7 +137,8 @@ std::string ReadText(const Sources& src, const std::string& name) {
 // The first List2 row of every List1 row from firstRow on, for the reducing butt-weld fittings:
 // the row of the smallest outlet the standard gives for that run. A run the source does not
 // cover offers the next smaller size alone (its table row reads N/A).
-std::string ReducerList(const SourceTable& combos, const std::string& column, int firstRow, int count) {
+std::string ReducerList(const SourceTable& combos, const std::string& column, int firstRow,
+                        int count) {
   std::map<int, int> smallest;
   for (const auto& row : combos.Rows()) {
     if (row[column] != "1") continue;
@@ -170,7 +175,6 @@ void WriteProgramFiles(const Sources& src, Output& out) {
     subByCode[s.Code] = s;
   }
   std::map<std::string, std::vector<Form>> formsOf;
-  std::vector<Form> forms;
   for (const auto& r : formsSrc.Rows()) {
     Form f{r["form"], r["name"], r["search1"], r["search2"], r["standard"]};
     const std::string sub = SubSectorOf(f.Number);
@@ -179,13 +183,12 @@ void WriteProgramFiles(const Sources& src, Output& out) {
     if (f.Number != sub + std::to_string(list.size() + 1))
       throw GenError("forms.csv: " + f.Number + " out of order");
     formsOf[sub].push_back(f);
-    forms.push_back(f);
   }
   int total = 0;
   for (const auto& s : subs) {
     if (static_cast<int>(formsOf[s.Code].size()) != s.Forms)
-      throw GenError("sub-sector " + s.Code + " lists " + std::to_string(s.Forms) + " forms, forms.csv has " +
-                     std::to_string(formsOf[s.Code].size()));
+      throw GenError("sub-sector " + s.Code + " lists " + std::to_string(s.Forms) +
+                     " forms, forms.csv has " + std::to_string(formsOf[s.Code].size()));
     total += s.Forms;
   }
   if (subs.size() != 42 || total != 190 || sectorsSrc.Rows().size() != 17)
@@ -198,7 +201,10 @@ void WriteProgramFiles(const Sources& src, Output& out) {
     AppState s;
     ApplyFirstRunUnits(s);
     ItemWriter w;
-    w.Text(s.WeightUnits).Number(s.TableUnits).Text(s.TemperatureUnits).Text(s.DimensionUnits)
+    w.Text(s.WeightUnits)
+        .Number(s.TableUnits)
+        .Text(s.TemperatureUnits)
+        .Text(s.DimensionUnits)
         .Text(s.RoundingMode);
     out.Write(std::string(kGenSets) + "Configs.set", w.Contents());
   }
@@ -211,7 +217,8 @@ void WriteProgramFiles(const Sources& src, Output& out) {
     w.Number(static_cast<double>(sectorsSrc.Rows().size()));
     for (const auto& r : sectorsSrc.Rows()) {
       w.Statement({ItemWriter::TextItem(r["sector"]), ItemWriter::TextItem(r["first_form"])});
-      out.Write(std::string(kGenSets) + r["sector"] + ".set", ItemWriter().Text(r["first_form"]).Contents());
+      out.Write(std::string(kGenSets) + r["sector"] + ".set",
+                ItemWriter().Text(r["first_form"]).Contents());
     }
     out.Write(std::string(kGenSets) + "MainSectors.txt", w.Contents());
   }
@@ -221,13 +228,15 @@ void WriteProgramFiles(const Sources& src, Output& out) {
   {
     ItemWriter w;
     w.Number(static_cast<double>(subs.size()));
-    for (const auto& s : subs) w.Statement({ItemWriter::TextItem(s.Code), ItemWriter::NumberItem(s.Forms)});
+    for (const auto& s : subs)
+      w.Statement({ItemWriter::TextItem(s.Code), ItemWriter::NumberItem(s.Forms)});
     out.Write(std::string(kGenSets) + "sectors.set", w.Contents());
   }
   {
     ItemWriter w;
     w.Number(static_cast<double>(subs.size()));
-    for (const auto& s : subs) w.Statement({ItemWriter::TextItem(s.Code), ItemWriter::NumberItem(s.Forms)});
+    for (const auto& s : subs)
+      w.Statement({ItemWriter::TextItem(s.Code), ItemWriter::NumberItem(s.Forms)});
     out.Write(std::string(kGenSets) + "Sectors.Set", w.Contents());
   }
   // Second flange classes of the spacing forms: the class text and its menu index.
@@ -242,13 +251,15 @@ void WriteProgramFiles(const Sources& src, Output& out) {
   for (const char* name : {"licence.txt", "Disclaimer.txt", "acknowledgements.txt"})
     out.Write(std::string(kGenSets) + name, ReadText(src, name));
 
-  // Find index: number, name, two search texts, sub-sector title, standard.
+  // Find index, in catalogue order: number, name, two search texts, sub-sector title, standard.
   {
     ItemWriter w;
-    for (const auto& f : forms)
-      w.Statement({ItemWriter::TextItem(f.Number), ItemWriter::TextItem(f.Name), ItemWriter::TextItem(f.Search1),
-                   ItemWriter::TextItem(f.Search2), ItemWriter::TextItem(subByCode[SubSectorOf(f.Number)].Title),
-                   ItemWriter::TextItem(f.Standard)});
+    for (const auto& s : subs)
+      for (const auto& f : formsOf[s.Code])
+        w.Statement({ItemWriter::TextItem(f.Number), ItemWriter::TextItem(f.Name),
+                     ItemWriter::TextItem(f.Search1), ItemWriter::TextItem(f.Search2),
+                     ItemWriter::TextItem(subByCode[SubSectorOf(f.Number)].Title),
+                     ItemWriter::TextItem(f.Standard)});
     out.Write(std::string(kGenSets) + "SearchFile.csv", w.Contents());
   }
 
@@ -258,7 +269,8 @@ void WriteProgramFiles(const Sources& src, Output& out) {
     ItemWriter co1;
     co1.Number(s.Forms);
     for (const auto& f : formsOf[s.Code]) {
-      co1.Statement({ItemWriter::TextItem(f.Name), ItemWriter::TextItem(f.Search1), ItemWriter::TextItem(f.Search2)});
+      co1.Statement({ItemWriter::TextItem(f.Name), ItemWriter::TextItem(f.Search1),
+                     ItemWriter::TextItem(f.Search2)});
       out.Write(dir + f.Number + ".set", FormSettingsFile(f, s, s.Sector, overrides.Rows()));
     }
     out.Write(dir + s.Code + ".co1", co1.Contents());
