@@ -5,7 +5,16 @@
 
 namespace kx {
 
-// Runs the notes routine of the active form (ActiveFormNumber), filling the info lines.
+// Runs the notes routine of the active form (ActiveFormNumber), filling the info lines. The
+// calculator forms fill theirs themselves; for them (and unknown numbers) nothing happens.
 void RunNotesRoutine(AppState& s);
+
+// TextLineHeight from the height of the measuring label (Tahoma 8.25 bold), whole units.
+void MeasureTextHeights(AppState& s);
+// Shows Label2 with StandardCaption, or the find index's standard text of the form.
+void ShowStandardCaption(AppState& s);
+// Reads the relief-valve table (Data/Vlfl/psv.csv) into PsvTable; an error shows its message
+// and keeps the records read so far.
+void LoadPSV(AppState& s);
 
 }  // namespace kx
