@@ -254,8 +254,8 @@ void LoadPSV(AppState& s) {
 
 void RunNotesRoutine(AppState& s) {
   using namespace notes;
+  // The Notes image belongs to the window reset (builders show it too); these are ours alone.
   s.SponsorBanner = 0;
-  s.NotesImageVisible = false;
   s.Label8Visible = false;
   s.Label2.Visible = false;
   const FormNotes* f = FindNotes(s.ActiveFormNumber);
@@ -288,7 +288,9 @@ void RunNotesRoutine(AppState& s) {
 
   if (f->NotesImage) s.NotesImageVisible = true;
   if (f->Sponsor) {
+    // ShowBanners: the sponsor's banner instead of the standard caption.
     s.SponsorBanner = f->Sponsor;
+    s.View.BannerVisible[static_cast<std::size_t>(f->Sponsor)] = true;
   } else if (f->Caption) {
     // A form without a text of its own shows only what the find index gives it.
     s.StandardCaption = f->Caption;

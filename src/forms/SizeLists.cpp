@@ -233,6 +233,9 @@ void FillSizeLists(AppState& s) { FillSizeLists(s, ListVariantOf(s.ActiveFormNum
 
 void FillSizeLists(AppState& s, ListVariant v) {
   if (v == ListVariant::None) return;
+  // The relief valve's outlet rows follow its inlet row (the same whether or not the builder
+  // prepared them already).
+  if (v == ListVariant::M) PrepareReliefValveRows(s);
   const VariantRules rules = RulesOf(v);
   ListBoxView& list1 = s.View.List1;
   ListBoxView& list2 = s.View.List2;
