@@ -112,15 +112,15 @@ std::vector<std::string> InchRow(const PipeSize& size, const std::string& schedu
 }
 
 // The pipe drawing: side view in half section and end view, true to the proportions of NPS 4
-// Schedule 40 (OD 114.3 mm, wall 6.02 mm), with the outside diameter, wall thickness and inside
-// diameter of the selected row placed on their dimension lines.
+// Schedule 40 (OD 114.3 mm, wall 6.02 mm; 320 drawing units across), with the outside diameter,
+// wall thickness and inside diameter of the selected row placed on their dimension lines.
 Drawing PipeDrawing(const std::string& code, ValueKind kind) {
   Drawing d(code);
-  const double scale = 260 / 114.3;  // drawing units per millimetre
+  const double scale = 320 / 114.3;  // drawing units per millimetre
   const double R = 114.3 / 2 * scale, t = 6.02 * scale, r = R - t;
 
   // Side view, upper half in section.
-  const double x0 = 420, x1 = 900, cy = 620;
+  const double x0 = 400, x1 = 920, cy = 620;
   d.Line({x0, cy + R}, {x1, cy + R});  // first entity, on layer 0
   d.Line({x0, cy - R}, {x1, cy - R});
   d.Line({x0, cy - R}, {x0, cy + R});
@@ -129,12 +129,12 @@ Drawing PipeDrawing(const std::string& code, ValueKind kind) {
   d.Line({x0, cy - r}, {x1, cy - r}, Stroke::Hidden);
   d.HatchRect({x0, cy + r, x1, cy + R}, 10);
   d.Line({x0 - 25, cy}, {x1 + 25, cy}, Stroke::Centre);
-  d.VerticalDimension(cy - R, x1, cy + R, x1, 960, kOd, kind);
-  d.ThicknessDimension(840, cy + r, cy + R, kWall, kind);
-  d.TextCentred((x0 + x1) / 2, 430, "SIDE VIEW");
+  d.VerticalDimension(cy - R, x1, cy + R, x1, 980, kOd, kind);
+  d.ThicknessDimension(850, cy + r, cy + R, kWall, kind);
+  d.TextCentred((x0 + x1) / 2, 410, "SIDE VIEW");
 
   // End view.
-  const Pt c{1330, cy};
+  const Pt c{1340, cy};
   d.Circle(c, R);
   d.Circle(c, r);
   d.HatchAnnulus(c, r, R, 10);
@@ -142,7 +142,7 @@ Drawing PipeDrawing(const std::string& code, ValueKind kind) {
   d.Line({c.x, cy - R - 20}, {c.x, cy + R + 20}, Stroke::Centre);
   d.HorizontalDimension(c.x - R, cy, c.x + R, cy, cy + R + 60, kOd, kind, true);
   d.HorizontalDimension(c.x - r, cy, c.x + r, cy, cy - R - 70, kId, kind, false);
-  d.TextCentred(c.x, 320, "END VIEW");
+  d.TextCentred(c.x, 290, "END VIEW");
 
   // Labels of the mass, water and surface values the form prints at x 980 (info lines).
   const double valueLeft = 920, labelLeft = 380;
