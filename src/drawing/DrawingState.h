@@ -8,6 +8,9 @@
 
 namespace kx {
 
+struct AppState;
+class Canvas;
+
 // One record of LineRecords (7 fields), ArcRecords (7) or TextRecords (5); index 0 unused.
 using LineRecord = std::array<std::string, 8>;
 using ArcRecord = std::array<std::string, 8>;
@@ -39,7 +42,6 @@ struct DrawingWindow {
   double LayoutFactorX = 1;
   double LayoutFactorY = 7200.0 / 7560.0;
   double ListTopBase = 1860 * 0.661870503597122;
-  double List1Left = 0, List1Top = 0, List2Left = 0, List2Top = 0;
   double Frame2Left = 0, Frame2Top = 0;
   bool Frame2Visible = false;
   // Image buttons of the window.
@@ -79,8 +81,15 @@ struct DrawingState {
   // builders set them, PrintInfoLines clears them.
   std::array<int, 251> InfoRegularWeight{};
 
+  int InfoX = 40, InfoX2 = 40;  // left edge of the info lines beside the size list
+
   DrawingWindow Window;
+  // Every value the printers wrote during the last build, and where the value came from
+  // (set by the caller of a printer).
   std::vector<PlacedValue> PlacedValues;
+  std::string ValueSource;
+  // Draws the pressure-temperature graph before the info lines of the rating forms.
+  void (*DrawRatingCurvesHook)(AppState&, Canvas&) = nullptr;
   // Results of the pipe-diameter and wall-thickness calculators shown by drawing texts.
   std::string PsizeDiameterText, PsizeVelocityText, WallThickText;
   std::string Label9Caption;
