@@ -13,7 +13,9 @@
 #include "forms/NotesLines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/FileError.h"
 #include "core/ItemFile.h"

@@ -411,6 +411,23 @@ bool ListClick(AppState& s, ListBoxView& list, int index, int& row) {
 
 }  // namespace
 
+bool StepThroughSizes(AppState& s, int steps) {
+  // Each key released in a list rebuilds the form for the entry it leaves selected.
+  List1Click(s, 0);
+  for (int n = 1; n <= steps; ++n) {
+    if (s.View.List2.Visible && !s.View.List2.Entries.empty()) {
+      const int count2 = static_cast<int>(s.View.List2.Entries.size());
+      List2Click(s, 0);
+      for (int sent = 1; sent < count2; ++sent) List2Click(s, sent);
+    }
+    if (n == static_cast<int>(s.View.List1.Entries.size())) return true;
+    const int next = std::min(s.View.List1.SelectedIndex + 1,
+                              static_cast<int>(s.View.List1.Entries.size()) - 1);
+    List1Click(s, std::max(next, 0));
+  }
+  return false;
+}
+
 bool List1Click(AppState& s, int index) { return ListClick(s, s.View.List1, index, s.SelectedRow); }
 bool List2Click(AppState& s, int index) { return ListClick(s, s.View.List2, index, s.SecondRow); }
 

@@ -33,4 +33,9 @@ void CheckNotAvailable(AppState& s);
 bool List1Click(AppState& s, int index);
 bool List2Click(AppState& s, int index);
 
+// Development tools: walks through the sizes of the active form as the arrow keys would,
+// rebuilding it for each List1 entry and, when List2 is shown, for each of its entries.
+// Stops after `steps` List1 entries; true (done) when the last List1 entry was reached.
+bool StepThroughSizes(AppState& s, int steps);
+
 }  // namespace kx

@@ -339,6 +339,54 @@ TEST(Notes, CellOverwritesForTheDrawing) {
   EXPECT_EQ(e.s.Tables.Cell(1, 1, 5), "27");
 }
 
+TEST(Notes, ComputedCellsOfFittings) {
+  // Concentric reducer: pipe walls of both ends from the pipe table rows of the two sizes.
+  NotesFixture r("Ftbw9", "Concentric Reducer");
+  r.s.FirstRow = 5;
+  r.Row(1, 1, {{1, "4"}, {5, "89"}, {44, "1.1"}});
+  r.Row(2, 1, {{4, "6.02"}});
+  r.Row(2, 2, {{1, "2"}, {4, "3.91"}});
+  RunNotesRoutine(r.s);
+  EXPECT_EQ(r.s.Tables.Cell(1, 1, 5), "89");
+  EXPECT_EQ(r.s.Tables.Cell(1, 1, 39), "6.02");
+  EXPECT_EQ(r.s.Tables.Cell(1, 1, 44), "3.91");
+  EXPECT_EQ(r.s.InfoLine[2], "Weight =  1.1 Kg");  // c(SecondRow + 42)
+
+  // Reducing hex nipple: overall length = hexagon + both threads, whatever an earlier build
+  // left in info line 7.
+  NotesFixture n("Ftsc15", "Threaded Reducing Hex Nipple");
+  n.s.InfoLine[7] = "500";
+  n.Row(1, 1, {{1, "1"}, {4, "10.4"}, {5, "12"}, {12, "20.6"}});
+  n.Row(1, 2, {{5, "9"}});
+  RunNotesRoutine(n.s);
+  EXPECT_EQ(n.s.Tables.Cell(1, 1, 14), "9");
+  EXPECT_EQ(n.s.Tables.Cell(1, 1, 15), "12");
+  EXPECT_EQ(n.s.Tables.Cell(1, 1, 16), " 43");
+  EXPECT_EQ(n.s.Tables.Cell(1, 1, 17), "Across Flats");
+}
+
+TEST(Notes, LappedFlangeBoltingNeedsAStudLength) {
+  struct Case {
+    std::string studLength;
+    bool boltWeightShown;
+    std::string line3, line6;
+  } cases[] = {
+      // 8 studs M20 x (100 + 4 x 20 + 2 x 6.02) at 7.8e-6 kg/mm3.
+      {"100", true, "S/Bolts & Nuts Wt =  3.76 Kg", "StudBolt Size : 3/4\" UNC  (or M20)  x F(112) Long"},
+      {"N/A", false, "", "StudBolt Size : 3/4\" UNC  (or M20)  x F(N/A) Long"},
+  };
+  for (const auto& c : cases) {
+    NotesFixture f("Flan6", "Lapped Flange");
+    f.Row(1, 1, {{1, "4"}, {20, "8"}, {21, "3/4"}, {23, c.studLength}, {26, "20"}, {28, "5"}});
+    f.Row(2, 1, {{4, "6.02"}});
+    RunNotesRoutine(f.s);
+    EXPECT_EQ(f.s.InfoLineShown[3] == 1, c.boltWeightShown) << c.studLength;
+    if (c.boltWeightShown) EXPECT_EQ(f.s.InfoLine[3], c.line3);
+    EXPECT_EQ(f.s.InfoLine[6], c.line6) << c.studLength;
+    EXPECT_EQ(f.s.InfoLine[1], "4\"NB Lapped Flange 150#  Sch-40");
+  }
+}
+
 TEST(Notes, ReliefValveTable) {
   test::TempDir dir;
   dir.Write("Data/Vlfl/psv.csv",
