@@ -65,7 +65,7 @@ int LineFontForArcOrText(const std::string& name) {
   return -1;
 }
 
-double Num(const AppState& s, long index) { return NumericValue(DrawingToken(s, index)); }
+double Num(const AppState& s, long index) { return FastNumericValue(DrawingToken(s, index)); }
 
 std::string CutText(const AppState& s, long index) {
   return NumberText(CutToThousandths(Num(s, index)));

@@ -150,11 +150,11 @@ void DrawLines(AppState& s, Canvas& c) {
   const bool pipeDrawing = s.ActiveFormNumber == "Pipe1a";
   for (int i = 1; i < s.LineCount && i < static_cast<int>(s.LineRecords.size()); ++i) {
     const LineRecord& r = s.LineRecords[static_cast<std::size_t>(i)];
-    const float x1 = static_cast<float>(NumericValue(r[2]));
-    const float y1 = static_cast<float>(NumericValue(r[3]));
-    const float x2 = static_cast<float>(NumericValue(r[4]));
-    const float y2 = static_cast<float>(NumericValue(r[5]));
-    s.StyleCode = RoundToInt(NumericValue(r[6]));
+    const float x1 = static_cast<float>(FastNumericValue(r[2]));
+    const float y1 = static_cast<float>(FastNumericValue(r[3]));
+    const float x2 = static_cast<float>(FastNumericValue(r[4]));
+    const float y2 = static_cast<float>(FastNumericValue(r[5]));
+    s.StyleCode = RoundToInt(FastNumericValue(r[6]));
     const int style = s.StyleCode;
     if (style != 1 && style != 6 && style != 15 && style != 16 && style != 30 && style != 99) {
       c.Line(x1, y1, x2, y2, style == 7 ? kGrey : kNavy);
@@ -183,12 +183,12 @@ void DrawLines(AppState& s, Canvas& c) {
 void DrawArcs(AppState& s, Canvas& c) {
   for (int i = 1; i < s.ArcCount && i < static_cast<int>(s.ArcRecords.size()); ++i) {
     const ArcRecord& r = s.ArcRecords[static_cast<std::size_t>(i)];
-    const double cx = RoundHalfEven(NumericValue(r[2]));
-    const double cy = RoundHalfEven(NumericValue(r[3]));
-    const double radius = NumericValue(r[4]);
-    s.StyleCode = RoundToInt(NumericValue(r[5]));
+    const double cx = RoundHalfEven(FastNumericValue(r[2]));
+    const double cy = RoundHalfEven(FastNumericValue(r[3]));
+    const double radius = FastNumericValue(r[4]);
+    s.StyleCode = RoundToInt(FastNumericValue(r[5]));
     if (!(radius > 0)) continue;  // nothing to draw
-    c.Arc(cx, cy, radius, NumericValue(r[6]), NumericValue(r[7]), kArcAspect,
+    c.Arc(cx, cy, radius, FastNumericValue(r[6]), FastNumericValue(r[7]), kArcAspect,
           s.StyleCode == 7 ? kGrey : kNavy);
   }
 }
@@ -196,8 +196,8 @@ void DrawArcs(AppState& s, Canvas& c) {
 void DrawTexts(AppState& s, Canvas& c) {
   for (int i = 1; i < s.TextCount && i < static_cast<int>(s.TextRecords.size()); ++i) {
     const TextRecord& r = s.TextRecords[static_cast<std::size_t>(i)];
-    c.CurrentX = NumericValue(r[3]) + 157.3;
-    c.CurrentY = NumericValue(r[4]) + 40;
+    c.CurrentX = FastNumericValue(r[3]) + 157.3;
+    c.CurrentY = FastNumericValue(r[4]) + 40;
     std::string text = r[5];
     if (text == "0")
       text = "N/A";
@@ -317,7 +317,7 @@ void DrawActiveForm(AppState& s, Canvas& c) {
     s.InfoLine[1].erase(s.InfoLine[1].size() - kNotManufactured.size());
     return;
   }
-  if (NumericValue(s.HasSizeList) != 0) SetListVisible(s, 1, true);
+  if (FastNumericValue(s.HasSizeList) != 0) SetListVisible(s, 1, true);
   PrintInfoLines(s, c);
   DrawDrawing(s, c);
 }

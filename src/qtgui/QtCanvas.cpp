@@ -13,7 +13,7 @@ namespace {
 QColor ToQColor(Rgb c) { return QColor(c.R, c.G, c.B); }
 }  // namespace
 
-QtImageCanvas::QtImageCanvas(QImage& image) : image_(image) {
+QtImageCanvas::QtImageCanvas(QImage& image) : image_(image), fonts_(&image) {
   image_.setDotsPerMeterX(3780);  // 96 dpi: point sizes paint as they measure
   image_.setDotsPerMeterY(3780);
   painter_ = std::make_unique<QPainter>(&image_);
@@ -40,8 +40,14 @@ double QtImageCanvas::PixelsPerUnitY() const {
   return image_.height() / std::fabs(bottom_ - top_);
 }
 
-void QtImageCanvas::Line(double x1, double y1, double x2, double y2, Rgb colour) {
+void QtImageCanvas::UsePen(Rgb colour) {
+  if (colour == pen_) return;
   painter_->setPen(QPen(ToQColor(colour), 0));
+  pen_ = colour;
+}
+
+void QtImageCanvas::Line(double x1, double y1, double x2, double y2, Rgb colour) {
+  UsePen(colour);
   painter_->drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
 }
 
@@ -57,7 +63,7 @@ void QtImageCanvas::Arc(double cx, double cy, double radius, double start, doubl
   const QPointF c = ToDevice(cx, cy);
   const double rx = radius * PixelsPerUnitX();
   const double ry = radius * aspect * PixelsPerUnitY();
-  painter_->setPen(QPen(ToQColor(colour), 0));
+  UsePen(colour);
   // Qt counts angles counter-clockwise on screen in sixteenths of a degree.
   const int a = static_cast<int>(std::lround(start * 180 / std::numbers::pi * 16));
   const int s = static_cast<int>(std::lround(span * 180 / std::numbers::pi * 16));
@@ -65,29 +71,27 @@ void QtImageCanvas::Arc(double cx, double cy, double radius, double start, doubl
 }
 
 void QtImageCanvas::Point(double x, double y, Rgb colour) {
-  painter_->setPen(QPen(ToQColor(colour), 0));
+  UsePen(colour);
   painter_->drawPoint(ToDevice(x, y));
 }
 
 void QtImageCanvas::Text(double x, double y, const std::string& text, const FontSpec& font,
                          Rgb colour) {
-  const QFont f = ResolveFont(font.Face, font.Size, font.Bold);
-  painter_->setFont(f);
-  painter_->setPen(ToQColor(colour));
+  const FontCache::Entry& f = fonts_.Get(font.Face, font.Size, font.Bold);
+  painter_->setFont(f.Font);
+  UsePen(colour);
   const QPointF p = ToDevice(x, y);
-  QFontMetricsF m(f, &image_);
-  painter_->drawText(QPointF(p.x(), p.y() + m.ascent()), ToQString(text));
+  painter_->drawText(QPointF(p.x(), p.y() + f.Metrics.ascent()), ToQString(text));
 }
 
 double QtImageCanvas::TextWidth(const std::string& text, const FontSpec& font) {
-  QFontMetricsF m(ResolveFont(font.Face, font.Size, font.Bold), &image_);
-  return m.horizontalAdvance(ToQString(text)) / PixelsPerUnitX();
+  return fonts_.Get(font.Face, font.Size, font.Bold).Metrics.horizontalAdvance(ToQString(text)) /
+         PixelsPerUnitX();
 }
 
 double QtImageCanvas::TextHeight(const std::string& text, const FontSpec& font) {
   (void)text;
-  QFontMetricsF m(ResolveFont(font.Face, font.Size, font.Bold), &image_);
-  return m.height() / PixelsPerUnitY();
+  return fonts_.Get(font.Face, font.Size, font.Bold).Metrics.height() / PixelsPerUnitY();
 }
 
 }  // namespace kx

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "drawing/Canvas.h"
+#include "qtgui/QtFonts.h"
 
 namespace kx {
 
@@ -34,8 +35,12 @@ class QtImageCanvas : public Canvas {
   QPainter& Painter() { return *painter_; }
 
  private:
+  void UsePen(Rgb colour);
+
   QImage& image_;
   std::unique_ptr<QPainter> painter_;
+  FontCache fonts_;
+  Rgb pen_{-1, -1, -1};
   double left_ = 0, top_ = 1250, right_ = 1750, bottom_ = 0;
 };
 

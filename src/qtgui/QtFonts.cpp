@@ -48,9 +48,21 @@ QString ToQString(const std::string& text) {
   return s;
 }
 
+const FontCache::Entry& FontCache::Get(const std::string& face, double pointSize, bool bold) {
+  for (const Entry& e : entries_)
+    if (e.Size == pointSize && e.Bold == bold && e.Face == face) return e;
+  if (entries_.size() > 32) entries_.clear();  // a handful of fonts are ever used
+  QFont font = ResolveFont(face, pointSize, bold);
+  QFontMetricsF metrics(font, const_cast<QPaintDevice*>(device_));
+  entries_.push_back({face, pointSize, bold, font, metrics});
+  return entries_.back();
+}
+
+QtTextMetrics::QtTextMetrics() : cache_(&MeasuringDevice()) {}
+
 TextSize QtTextMetrics::Measure(const std::string& text, const std::string& face,
                                 double pointSize, bool bold) const {
-  QFontMetricsF m(ResolveFont(face, pointSize, bold), &MeasuringDevice());
+  const QFontMetricsF& m = cache_.Get(face, pointSize, bold).Metrics;
   return {m.horizontalAdvance(ToQString(text)) * kTwipsPerPixel, m.height() * kTwipsPerPixel};
 }
 
