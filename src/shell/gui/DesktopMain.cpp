@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "qtgui/QtFonts.h"
 #include "shell/Startup.h"
 #include "shell/gui/GuiHost.h"
 #include "shell/gui/MainWindow.h"
@@ -59,6 +60,8 @@ int RunDesktopProgram(int argc, char** argv, const ProgramIdentity& identity) {
   state.ProgramTitle = identity.Title;
   auto host = std::make_shared<GuiHost>();
   state.Ui = host;
+  // Lists and values are measured with the fonts they are painted in.
+  state.Metrics = std::make_shared<QtTextMetrics>();
 
   try {
     RunStartup(state, env);
@@ -76,6 +79,7 @@ int RunDesktopProgram(int argc, char** argv, const ProgramIdentity& identity) {
     splash->deleteLater();
     if (!main->LoadSettingsAndShow()) return;
     if (minimized) main->showMinimized();
+    main->OpenFirstForm();
   });
   int code = QApplication::exec();
   delete main;

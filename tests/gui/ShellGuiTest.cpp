@@ -1,0 +1,285 @@
+// The Qt shell on the offscreen platform: toolbar and menu dispatch, navigation buttons, form
+// windows and their limit, recent menus, the find dialog and printing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "shell/ShellFixture.h"
+#include "shell/Navigation.h"
+#include "shell/WindowList.h"
+#include "shell/gui/Dialogs.h"
+#include "shell/gui/FormWindow.h"
+#include "shell/gui/MainWindow.h"
+
+namespace kx {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_gui";
+    static char* argv[] = {name, nullptr};
+    app_ = new QApplication(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);  // the position store stays out of ~/.config
+  }
+  void TearDown() override { delete app_; }
+
+ private:
+  QApplication* app_ = nullptr;
+};
+[[maybe_unused]] ::testing::Environment* const kQt =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// A build that sets what a form's builder sets for the shell, and draws a frame.
+void ModelBuild(AppState& s, Canvas& c) {
+  const SubSectorInfo* info = FindSubSector(SubSectorCode(s.ActiveFormNumber));
+  s.FormsInSubSector = info ? info->Forms : 0;
+  s.ShowFormList = info && info->Forms > 1 ? 1 : 0;
+  if (info && info->Forms == 1) s.View.Navigation.ButtonsVisible = false;
+  const std::string name = FormNameOf(s, s.ActiveFormNumber);
+  if (!name.empty()) s.ActiveFormName = name;
+  s.View.Status[2].Text = s.ActiveFormNumber;
+  c.FillRect(0, 0, 1750, 1250, kWhite);
+  c.Line(100, 100, 1650, 1150, kNavy);
+}
+
+struct GuiWorld {
+  test::TempDir Dir;
+  AppState S;
+  std::unique_ptr<gui::MainWindow> Main;
+
+  explicit GuiWorld(const char* firstForm = "Flan1") {
+    test::WriteShellFixture(Dir);
+    Dir.Write("Data/GENSETS/AlwaysOnTop.set", "\"Off\"\n");
+    Dir.Write("Data/GENSETS/Configs.set", "\"kgs\"\n0\n\"F\"\n\"Millimetres\"\n\"2 Decimal places\"\n");
+    Dir.Write("Data/GENSETS/active.set", std::string("\"") + firstForm + "\"\n");
+    S.WorkPath = Dir.WorkPath();
+    S.ShortVersion = "9.1";
+    S.VersionText = "9.1.0";
+    gui::FormWindow::SetBuilder(ModelBuild);
+    Main = std::make_unique<gui::MainWindow>(S);
+    EXPECT_TRUE(Main->LoadSettingsAndShow());
+  }
+  ~GuiWorld() {
+    Main.reset();
+    gui::FormWindow::SetBuilder(nullptr);
+  }
+  int SubWindows() const { return static_cast<int>(Main->MdiArea()->subWindowList().size()); }
+  QAction* ActionNamed(QMenu* menu, const QString& name) {
+    for (QAction* a : menu->findChildren<QAction*>())
+      if (a->objectName() == name) return a;
+    for (QAction* a : menu->actions())
+      if (a->objectName() == name) return a;
+    return nullptr;
+  }
+  std::vector<std::string> VisibleTexts(const QList<QAction*>& actions, const QString& prefix) {
+    std::vector<std::string> texts;
+    for (QAction* a : actions)
+      if (a->objectName().startsWith(prefix) && a->isVisible() && !a->isSeparator())
+        texts.push_back(a->text().toStdString());
+    return texts;
+  }
+};
+
+TEST(ShellGui, ToolbarFaceMenuEntryAndCatalogueItemDispatch) {
+  GuiWorld w;
+  w.Dir.Write("Data/GENSETS/Fl.set", "\"Flan4\"\n");
+  w.Dir.Write("Data/Fldi/Fldi.set", "\"Fldi3\"\n");
+  w.Main->ToolbarButton(2)->click();  // the face of "Flanges"
+  EXPECT_EQ(w.S.ActiveFormNumber, "Flan4");
+  EXPECT_EQ(w.SubWindows(), 1);
+  EXPECT_TRUE(w.Main->FormMenusShown());
+
+  QMenu* dropDown = w.Main->ToolbarButton(2)->menu();
+  ASSERT_NE(dropDown, nullptr);
+  QAction* din = w.ActionNamed(dropDown, "Fldi");
+  ASSERT_NE(din, nullptr);
+  EXPECT_EQ(din->text(), "DIN Flanges");
+  din->trigger();
+  EXPECT_EQ(w.S.ActiveFormNumber, "Fldi3");
+  EXPECT_EQ(w.SubWindows(), 2);
+
+  // The catalogue item of the form window's menu does what the toolbar's entry does.
+  QAction* b165 = w.ActionNamed(w.Main->CatalogueMenu(), "Flan");
+  ASSERT_NE(b165, nullptr);
+  b165->trigger();
+  EXPECT_EQ(w.S.ActiveFormNumber, "Flan4");
+  EXPECT_EQ(w.SubWindows(), 2);  // switched back to the first window
+  EXPECT_TRUE(b165->isChecked());
+}
+
+TEST(ShellGui, NavigationButtonsStepAndFollowTheEndsOfTheSubSector) {
+  GuiWorld w("Ftsc9");
+  w.Main->OpenFirstForm();
+  ASSERT_EQ(w.S.ActiveFormNumber, "Ftsc9");
+  QAction* start = w.Main->NavigationAction(0);
+  QAction* back = w.Main->NavigationAction(1);
+  QAction* forward = w.Main->NavigationAction(2);
+  QAction* end = w.Main->NavigationAction(3);
+  EXPECT_TRUE(forward->isVisible());
+  forward->trigger();
+  EXPECT_EQ(w.S.ActiveFormNumber, "Ftsc10");
+  EXPECT_EQ(w.Main->FormList()->currentText(), "Ftsc10 name");
+  EXPECT_EQ(w.Main->FormList()->count(), 26);
+  back->trigger();
+  EXPECT_EQ(w.S.ActiveFormNumber, "Ftsc9");
+  EXPECT_EQ(w.SubWindows(), 1);
+  start->trigger();
+  EXPECT_FALSE(start->isEnabled());
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_TRUE(end->isEnabled());
+  end->trigger();
+  EXPECT_EQ(w.S.ActiveFormNumber, "Ftsc26");
+  EXPECT_FALSE(forward->isEnabled());
+  EXPECT_FALSE(end->isEnabled());
+  // The form list opens the entry chosen.
+  w.Main->FormList()->setCurrentIndex(4);
+  emit w.Main->FormList()->activated(4);
+  EXPECT_EQ(w.S.ActiveFormNumber, "Ftsc5");
+}
+
+TEST(ShellGui, SameSubSectorReusesTheWindowAndTheFifthClosesTheOldest) {
+  GuiWorld w;
+  w.Main->OpenFirstForm();
+  QMdiSubWindow* first = w.Main->MdiArea()->activeSubWindow();
+  w.Main->NavigationAction(2)->trigger();
+  EXPECT_EQ(w.S.ActiveFormNumber, "Flan2");
+  EXPECT_EQ(w.Main->MdiArea()->activeSubWindow(), first);
+  EXPECT_EQ(w.SubWindows(), 1);
+
+  w.Main->ToolbarButton(2)->menu()->actions()[8]->trigger();  // DIN Flanges
+  for (int button : {1, 3, 4}) w.Main->ToolbarButton(button)->click();  // Ftbw1, Gflt1, Vlfl1
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.SubWindows(), 4);
+  EXPECT_EQ(w.S.OpenFormCount, 4);
+  EXPECT_TRUE(w.S.FormWindows[1].Closed);
+  std::vector<std::string> open = w.VisibleTexts(w.Main->WindowMenu()->actions(), "MnuOpen");
+  EXPECT_EQ(open, (std::vector<std::string>{"&1 Vlfl1 name", "&2 Gflt1 name", "&3 Ftbw1 name",
+                                            "&4 Fldi1 name"}));
+}
+
+TEST(ShellGui, RecentMenusListNewestFirstAtMostNine) {
+  GuiWorld w;
+  w.Main->OpenFirstForm();
+  const char* forms[] = {"Fldi1", "Ftbw1", "Gflt1", "Vlfl1", "Blnu1",
+                         "Steu1", "Ftsc1", "Flaa1", "Flhb1"};
+  for (const char* f : forms) {
+    w.S.ActiveFormNumber = f;
+    w.S.ActiveSector = std::string(f).substr(0, 2);
+    SaveActiveTab(w.S);
+    OpenActiveForm(w.S);
+  }
+  std::vector<std::string> recent = w.VisibleTexts(w.Main->CatalogueMenu()->actions(), "mnuRecent");
+  ASSERT_EQ(recent.size(), 9u);
+  EXPECT_EQ(recent.front(), "&1 Flhb1 name");
+  EXPECT_EQ(recent.back(), "&9 Fldi1 name");  // Flan1 dropped out
+  // Choosing an entry brings it to the top.
+  w.ActionNamed(w.Main->CatalogueMenu(), "mnuRecent5")->trigger();
+  EXPECT_EQ(w.S.ActiveFormNumber, "Blnu1");
+  recent = w.VisibleTexts(w.Main->CatalogueMenu()->actions(), "mnuRecent");
+  EXPECT_EQ(recent.front(), "&1 Blnu1 name");
+  EXPECT_EQ(recent[1], "&2 Flhb1 name");
+  EXPECT_EQ(recent.size(), 9u);
+}
+
+TEST(ShellGui, ClosingTheLastWindowBringsBackTheMainMenu) {
+  GuiWorld w;
+  w.Main->OpenFirstForm();
+  ASSERT_TRUE(w.Main->FormMenusShown());
+  EXPECT_TRUE(w.Main->ToolbarButton(20)->isEnabled());
+  w.Main->MdiArea()->activeSubWindow()->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.SubWindows(), 0);
+  EXPECT_FALSE(w.Main->FormMenusShown());
+  EXPECT_FALSE(w.Main->ToolbarButton(20)->isEnabled());
+  EXPECT_FALSE(w.Main->NavigationAction(0)->isVisible());
+}
+
+TEST(ShellGui, FindWithWildcardsAndNoResults) {
+  GuiWorld w;
+  w.Main->OpenFirstForm();
+  w.Main->ToolbarButton(22)->click();
+  gui::FindDialog* find = w.Main->Find();
+  ASSERT_NE(find, nullptr);
+  EXPECT_EQ(find->windowTitle(), "Kalvex-PRO Find Component");
+  find->SearchBox()->setText("ftsc#[5-7]");
+  QTest::keyClick(find->SearchBox(), Qt::Key_Return);
+  ASSERT_EQ(find->Results()->count(), 5);  // Ftsc15 to Ftsc17, Ftsc25, Ftsc26
+  EXPECT_EQ(find->Results()->item(0)->text(), "Ftsc15 name");
+  EXPECT_EQ(find->Results()->item(4)->text(), "Ftsc26 name");
+  find->SearchBox()->setText("no such thing");
+  find->FindButton()->click();
+  ASSERT_EQ(find->Results()->count(), 1);
+  EXPECT_EQ(find->Results()->item(0)->text(), "No results found");
+  find->SearchBox()->setText("fldi2");
+  find->FindButton()->click();
+  ASSERT_EQ(find->Results()->count(), 1);
+  find->OpenResult(0);
+  EXPECT_EQ(w.S.ActiveFormNumber, "Fldi2");
+  EXPECT_FALSE(find->isVisible());
+}
+
+TEST(ShellGui, CancelledPrintShowsTheStatusBarAgain) {
+  GuiWorld w;
+  w.Main->OpenFirstForm();
+  gui::FormWindow* form = w.Main->ActiveForm();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(form->StatusBar()->isVisibleTo(form));
+  bool hiddenDuringDialog = false;
+  bool dialogSeen = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      dialogSeen = true;
+      hiddenDuringDialog = !form->StatusBar()->isVisibleTo(form);
+      dialog->reject();
+    }
+  });
+  poll.start();
+  EXPECT_TRUE(form->Print());
+  poll.stop();
+  EXPECT_TRUE(dialogSeen);
+  EXPECT_TRUE(hiddenDuringDialog);
+  EXPECT_TRUE(form->StatusBar()->isVisibleTo(form));
+  EXPECT_TRUE(test::Messages(w.S).empty());
+}
+
+TEST(ShellGui, FormWindowShowsItsStatusPanelsAndPicture) {
+  GuiWorld w;
+  w.Main->OpenFirstForm();
+  gui::FormWindow* form = w.Main->ActiveForm();
+  ASSERT_NE(form, nullptr);
+  auto* panel1 = form->findChild<QLabel*>("Panel1");
+  auto* panel2 = form->findChild<QLabel*>("Panel2");
+  ASSERT_TRUE(panel1 && panel2);
+  EXPECT_EQ(panel1->text(), "1 ");
+  EXPECT_EQ(panel2->text(), "Flan1");
+  const QImage picture = form->Picture();
+  ASSERT_FALSE(picture.isNull());
+  // The model build's diagonal line is navy somewhere in the middle of the picture.
+  bool navy = false;
+  for (int x = 0; x < picture.width() && !navy; ++x)
+    for (int y = 0; y < picture.height() && !navy; ++y)
+      navy = picture.pixelColor(x, y) == QColor(0, 0, 68);
+  EXPECT_TRUE(navy);
+}
+
+}  // namespace
+}  // namespace kx
