@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -259,6 +261,28 @@ TEST(ShellGui, CancelledPrintShowsTheStatusBarAgain) {
   EXPECT_TRUE(hiddenDuringDialog);
   EXPECT_TRUE(form->StatusBar()->isVisibleTo(form));
   EXPECT_TRUE(test::Messages(w.S).empty());
+}
+
+TEST(ShellGui, PrintsThePictureOnOneLandscapePdfPage) {
+  GuiWorld w;
+  w.Main->OpenFirstForm();
+  gui::FormWindow* form = w.Main->ActiveForm();
+  ASSERT_NE(form, nullptr);
+  const std::string pdf = (w.Dir.Path() / "form.pdf").string();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  ASSERT_TRUE(form->PrintTo(printer));
+  const std::string text = test::ReadFile(pdf);
+  EXPECT_EQ(text.rfind("%PDF", 0), 0u);
+  EXPECT_NE(text.find("/Count 1"), std::string::npos);  // one page
+  // A landscape page is wider than high: its media box is /MediaBox [0 0 w h] with w > h.
+  const auto box = text.find("/MediaBox [");
+  ASSERT_NE(box, std::string::npos);
+  double x0, y0, width, height;
+  ASSERT_EQ(std::sscanf(text.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &width, &height), 4);
+  EXPECT_GT(width, height);
 }
 
 TEST(ShellGui, FormWindowShowsItsStatusPanelsAndPicture) {

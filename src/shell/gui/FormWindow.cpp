@@ -349,22 +349,24 @@ bool FormWindow::Print() {
     status_->show();
     return true;  // cancelled: nothing printed
   }
-  // The window's picture with its lists and labels, as it is on screen.
-  const QPixmap shot = surface_->grab();
-  QPainter painter;
-  bool ok = !shot.isNull() && painter.begin(&printer);
-  if (ok) {
-    const QRect page = painter.viewport();
-    QSize size = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
-    const QRect target(page.left() + (page.width() - size.width()) / 2, page.top(), size.width(),
-                       size.height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawPixmap(target, shot);
-    ok = painter.end();
-  }
+  const bool ok = PrintTo(printer);
   status_->show();
   if (!ok) state_.Message("The form can't be printed.");
   return ok;
+}
+
+bool FormWindow::PrintTo(QPrinter& printer) {
+  // The window's picture with its lists and labels, as it is on screen.
+  const QPixmap shot = surface_->grab();
+  QPainter painter;
+  if (shot.isNull() || !painter.begin(&printer)) return false;
+  const QRect page = painter.viewport();
+  const QSize size = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
+  const QRect target(page.left() + (page.width() - size.width()) / 2, page.top(), size.width(),
+                     size.height());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.drawPixmap(target, shot);
+  return painter.end();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,7 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 class QGroupBox;
+class QPrinter;
 class QStatusBar;
 class QToolButton;
 
@@ -35,6 +36,8 @@ class FormWindow : public QWidget {
   void ShowView();
   // Prints the window's picture; returns false after telling the user it failed.
   bool Print();
+  // Prints the window's picture on one page of `printer`, scaled to fit; false on failure.
+  bool PrintTo(QPrinter& printer);
 
   // Replaces the form build (ShowActiveForm) for tests of the shell; null restores it.
   using Builder = std::function<void(AppState&, Canvas&)>;

@@ -365,14 +365,22 @@ QMenu* MainWindow::CreateFormOptionsMenu() {
           Run([&] { CatalogueMenuClick(state_, child.Sector, child.SubSector, true); });
         });
       }
-    } else if (item.Action == CatalogueAction::None) {
+    } else if (item.Action == CatalogueAction::None ||
+               item.Action == CatalogueAction::StartLegacy) {
+      // The item of the dimension sets this program shows is checked and does nothing; the
+      // other one hands over to the other program of the product.
+      const bool legacyProgram = state_.ProgramTitle == "KALVEX-VAZ90A";
+      const bool own = (item.Action == CatalogueAction::StartLegacy) == legacyProgram;
       QAction* a = menu->addAction(Q(item.Text));
-      a->setCheckable(true);
-      a->setChecked(true);
-      connect(a, &QAction::triggered, a, [a] { a->setChecked(true); });
-    } else if (item.Action == CatalogueAction::StartLegacy) {
-      connect(menu->addAction(Q(item.Text)), &QAction::triggered, this,
-              [this] { Run([&] { StartLegacyProgram(state_); }); });
+      if (own) {
+        a->setCheckable(true);
+        a->setChecked(true);
+        connect(a, &QAction::triggered, a, [a] { a->setChecked(true); });
+      } else {
+        const std::string other = legacyProgram ? "kalvex-rod91" : "kalvex-vaz90a";
+        connect(a, &QAction::triggered, this,
+                [this, other] { Run([&] { StartLegacyProgram(state_, other); }); });
+      }
     } else {
       QAction* a = menu->addAction(Q(item.Text));
       a->setObjectName(Q(item.SubSector));
