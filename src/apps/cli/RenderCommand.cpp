@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -74,6 +75,15 @@ void EnsureGuiApplication() {
   (void)app;
 }
 
+// The form number names files under the data folder, so only letters and digits may reach a
+// path.
+bool IsFormNumberText(const std::string& form) {
+  if (form.size() < 5 || form.size() > 16) return false;
+  for (unsigned char c : form)
+    if (!std::isalnum(c)) return false;
+  return true;
+}
+
 int Usage() {
   std::cerr << "usage: kalvex-cli --data DIR render FORM [--set FIELD=VALUE]... --png FILE "
                "[--size WxH]\n";
@@ -110,6 +120,10 @@ int RunRender(CliContext& ctx) {
     }
   }
   if (form.empty() || png.empty()) return Usage();
+  if (!IsFormNumberText(form)) {
+    std::cerr << "kalvex-cli render: '" << form << "' is not a form number\n";
+    return 2;
+  }
 
   EnsureGuiApplication();
   s.Metrics = std::make_shared<QtTextMetrics>();
