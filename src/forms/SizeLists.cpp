@@ -266,8 +266,9 @@ void FillSizeLists(AppState& s, ListVariant v) {
     s.SelectedRow = s.FirstRow;
     SaveSettings(s);
   }
-  // A row below the list can only come from a damaged settings file.
-  if (rules.SelectedBelowFirstResets && s.SelectedRow < s.FirstRow) {
+  // A row below the list can only come from a damaged settings file; a row below 1 is no
+  // table row at all, whatever the variant.
+  if ((rules.SelectedBelowFirstResets || s.SelectedRow < 1) && s.SelectedRow < s.FirstRow) {
     s.SelectedRow = s.FirstRow;
     SaveSettings(s);
   }

@@ -143,6 +143,8 @@ TEST(SizeLists, SelectionFollowsTheStoredRowsByPosition) {
       {"Ftbw1", 4, 40, 4, 0, 4, 4},  // beyond the list: reset to the first row, saved
       {"Ftbw1", 4, 12, 12, 8, 4, 4},
       {"Ftbw1", 4, 2, 2, 1, 4, 1},   // below the list: FirstRow lowered for this build
+      {"Ftbw1", 4, -5, 4, 0, 4, 4},  // no table row at all: the first row offered
+      {"Ftbw1", 4, 0, 4, 0, 4, 4},
       {"Flan2", 3, 1, 3, 0, 3, 3},   // other variants take the first row offered
       {"Flan1", 3, 2, 3, 0, 3, 3},
   };
