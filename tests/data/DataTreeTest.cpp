@@ -14,8 +14,10 @@
 #include "core/ItemFile.h"
 #include "core/Messages.h"
 #include "drawing/DrawingLoader.h"
+#include "forms/BuildActiveForm.h"
 #include "forms/DimensionTables.h"
 #include "forms/FormSettings.h"
+#include "forms/Registry.h"
 #include "support/TestSupport.h"
 
 namespace kx {
@@ -169,6 +171,41 @@ TEST(DataTree, FirstRunSettingsAreOptionsTheFormsOffer) {
   LoadSettings(w.s);
   EXPECT_EQ(w.s.ApiBarText, "690 Bar (10,000 PSI)");
   EXPECT_EQ(w.s.ApiBarIndex, 4);
+}
+
+TEST(DataTree, CatalogueAgreesWithTheFormRegistry) {
+  Catalogue cat;
+  WorkCopy w;
+  std::map<std::string, int> counts(cat.SubSectors.begin(), cat.SubSectors.end());
+  ASSERT_EQ(AllForms().size(), 190u);
+  for (const FormDef& def : AllForms()) {
+    const std::string sub = def.Number.substr(0, 4);
+    w.s.ActiveFormNumber = def.Number;
+    LoadCombo1(w.s);
+    const int serial = std::stoi(def.Number.substr(4));
+    ASSERT_LT(static_cast<std::size_t>(serial), w.s.FormListCaptions.size()) << def.Number;
+    // The registry's name, or for Ftsw1 to Ftsw7 (no name in the registry) one of our own.
+    if (!def.Name.empty()) EXPECT_EQ(w.s.FormListCaptions[serial], def.Name) << def.Number;
+    EXPECT_LE(serial, counts[sub]) << def.Number;
+  }
+}
+
+TEST(DataTree, FirstRunSettingsAreNeverForcedByTheForm) {
+  // Every form opened on its first-run settings keeps them: no "Active ... changed to" message.
+  // Families whose tables are not in the tree yet end at their first table; the options are
+  // settled before that.
+  WorkCopy w;
+  for (const FormDef& def : AllForms()) {
+    AppState s;
+    s.WorkPath = w.s.WorkPath;
+    s.ActiveFormNumber = def.Number;
+    try {
+      BuildActiveForm(s);
+    } catch (const ProgramEnd&) {
+    }
+    for (const std::string& m : test::Messages(s))
+      EXPECT_EQ(m.find("changed to"), std::string::npos) << def.Number << ": " << m;
+  }
 }
 
 TEST(DataTree, FindIndexHasOneRecordPerFormInCatalogueOrder) {
