@@ -388,6 +388,49 @@ TEST(DataTree, EveryPlaceholderPointsAtAFilledColumn) {
   }
 }
 
+TEST(DataTree, DrawnFormsFindTheirPlaceholderColumnsFilled) {
+  // Every form whose tables and drawing are in the tree, built on its first-run settings in
+  // both unit systems: each placeholder of its drawing reads a filled cell in every row the
+  // form offers (rows whose key cell is not "N/A").
+  WorkCopy w;
+  int checked = 0;
+  for (const FormDef& def : AllForms()) {
+    for (const char* units : {"Millimetres", "Inches"}) {
+      AppState s;
+      s.WorkPath = w.s.WorkPath;
+      s.ActiveFormNumber = def.Number;
+      LoadSettings(s);
+      s.DimensionUnits = units;
+      SaveSettings(s);
+      try {
+        BuildActiveForm(s);
+      } catch (const ProgramEnd&) {
+        continue;  // a family whose tables are not in the tree yet
+      }
+      s.ActiveFormNumber = def.Number;
+      LoadDrawing(s);
+      if (!s.DrawingProblem.empty()) continue;
+      ++checked;
+      for (int i = 1; i < s.LineCount; ++i) {
+        const auto& rec = s.LineRecords[i];
+        const int style = RoundToInt(NumericValue(rec[6]));
+        if (style != 1 && style != 6 && style != 15 && style != 30 && style != 99) continue;
+        if (style == 30 && def.Number != "Pipe1a") continue;
+        const int table = style == 99 ? 2 : 1;
+        const int col = RoundToInt(std::fabs(NumericValue(rec[4]) - NumericValue(rec[2])));
+        for (int r = 1; r <= s.RowCount[table]; ++r) {
+          const std::string& key = s.Tables.Cell(table, r, s.KeyColumn[table]);
+          if (key == "N/A" || key.empty()) continue;
+          EXPECT_FALSE(s.Tables.Cell(table, r, col).empty())
+              << def.Number << " (" << units << "): table " << table << " row " << r << " column "
+              << col;
+        }
+      }
+    }
+  }
+  EXPECT_GE(checked, 2);  // Pipe1 in both unit systems at least
+}
+
 // Other DXF readers: ezdxf's audit finds no error in any drawing of the tree.
 TEST(DataTree, DrawingsPassAnIndependentDxfAudit) {
   std::string python;
