@@ -2,86 +2,19 @@
 #include "forms/FormSettings.h"
 
 #include <algorithm>
-#include <variant>
 
 #include "core/FileError.h"
 #include "core/ItemFile.h"
 #include "core/Messages.h"
 #include "core/TextFile.h"
+#include "forms/SettingsFields.h"
 
 namespace kx {
 
 namespace {
 
-// How one settings item is stored. Text items are quoted; "number" items are read as their
-// leading number rounded to an integer; "real" items as their leading number; "locale real"
-// items are texts that may carry a decimal comma.
-struct TextItem { std::string AppState::*field; };
-struct IntItem { int AppState::*field; };
-struct RealItem { double AppState::*field; };
-struct LocaleRealItem { double AppState::*field; };
-struct SubSectorItem {};  // item 1, read and ignored
-struct FormNumberItem {}; // item 2, read and ignored
-using Item = std::variant<TextItem, IntItem, RealItem, LocaleRealItem, SubSectorItem, FormNumberItem>;
-
-// Items 1 to 53 in file order; items 54 to 86 are the spare field.
-const Item kItems[] = {
-    SubSectorItem{},
-    FormNumberItem{},
-    IntItem{&AppState::SelectedRow},
-    IntItem{&AppState::SecondRow},
-    TextItem{&AppState::ClassText},
-    IntItem{&AppState::ClassIndex},
-    TextItem{&AppState::ScheduleText},
-    IntItem{&AppState::ScheduleIndex},
-    TextItem{&AppState::RatingText},
-    IntItem{&AppState::RatingIndex},
-    TextItem{&AppState::FaceText},
-    IntItem{&AppState::FaceIndex},
-    TextItem{&AppState::RadiusOption},
-    IntItem{&AppState::RadiusIndex},
-    TextItem{&AppState::RoundingMode},
-    IntItem{&AppState::TableUnits},
-    TextItem{&AppState::ApiBarText},
-    IntItem{&AppState::ApiBarIndex},
-    TextItem{&AppState::TemperatureUnits},
-    TextItem{&AppState::InsulationIndex},
-    TextItem{&AppState::ContentOption},
-    TextItem{&AppState::DimensionUnits},
-    TextItem{&AppState::SecondClass},
-    TextItem{&AppState::SecondInsulationIndex},
-    TextItem{&AppState::SafeGap},
-    TextItem{&AppState::FlexDesignTemp},
-    TextItem{&AppState::FlexLength},
-    TextItem{&AppState::FlexAmbientTemp},
-    IntItem{&AppState::MaterialIndex},
-    TextItem{&AppState::MaterialName},
-    TextItem{&AppState::ValveClassIndex},
-    TextItem{&AppState::ValveClassText},
-    TextItem{&AppState::PsizFluid},
-    TextItem{&AppState::PsizMaterial},
-    RealItem{&AppState::FlowRate},
-    TextItem{&AppState::FluidFactor},
-    TextItem{&AppState::SpecificGravity},
-    TextItem{&AppState::PsizDiameter},
-    RealItem{&AppState::EconomicVelocity},
-    TextItem{&AppState::PwalMaterial},
-    LocaleRealItem{&AppState::DesignPressure},
-    LocaleRealItem{&AppState::DesignTemperature},
-    TextItem{&AppState::MinThickness},
-    RealItem{&AppState::PtemTemperature},
-    TextItem{&AppState::PtemMaxPressure},
-    TextItem{&AppState::MaterialFactor},
-    TextItem{&AppState::ActiveSector},
-    TextItem{&AppState::DinClassText},
-    IntItem{&AppState::DinClassIndex},
-    TextItem{&AppState::BsTableText},
-    IntItem{&AppState::BsTableIndex},
-    TextItem{&AppState::CorrosionAllowance},
-    TextItem{&AppState::MillTolerance},
-};
-constexpr int kNamedItems = static_cast<int>(std::size(kItems));
-static_assert(kNamedItems == 53);
+// Items 3 to 53 are the named fields of SettingsFields(); items 54 to 86 are the spare field.
+constexpr int kNamedItems = 53;
 
 std::string SubSectorOf(const std::string& formNumber) { return formNumber.substr(0, 4); }
 
@@ -106,27 +39,19 @@ std::string SettingsFileSuffix(const std::string& formNumber) {
 
 std::string SettingsFileContents(const AppState& s) {
   ItemWriter w;
-  for (const Item& item : kItems) {
-    std::visit(
-        [&](const auto& it) {
-          using T = std::decay_t<decltype(it)>;
-          if constexpr (std::is_same_v<T, SubSectorItem>) {
-            w.Text(SubSectorOf(s.ActiveFormNumber));
-          } else if constexpr (std::is_same_v<T, FormNumberItem>) {
-            w.Text(s.ActiveFormNumber);
-          } else if constexpr (std::is_same_v<T, TextItem>) {
-            w.Text(s.*it.field);
-          } else if constexpr (std::is_same_v<T, IntItem>) {
-            w.Number(s.*it.field);
-          } else if constexpr (std::is_same_v<T, RealItem>) {
-            w.Number(s.*it.field);
-          } else {
-            // Design pressure and temperature are texts; always with a full stop here, and a
-            // decimal comma written by other locales is still read back.
-            w.Text(RealText(s.*it.field));
-          }
-        },
-        item);
+  w.Text(SubSectorOf(s.ActiveFormNumber));
+  w.Text(s.ActiveFormNumber);
+  for (const SettingsField& f : SettingsFields()) {
+    switch (f.Type) {
+      case SettingsField::Kind::Text: w.Text(s.*f.TextMember); break;
+      case SettingsField::Kind::Integer: w.Number(s.*f.IntMember); break;
+      case SettingsField::Kind::Real: w.Number(s.*f.RealMember); break;
+      case SettingsField::Kind::LocaleReal:
+        // Design pressure and temperature are texts; always with a full stop here, and a
+        // decimal comma written by other locales is still read back.
+        w.Text(RealText(s.*f.RealMember));
+        break;
+    }
   }
   for (int i = kNamedItems + 1; i <= kSettingsItemCount; ++i) w.Text(s.SpareItem);
   return w.Contents();
@@ -144,25 +69,15 @@ void SaveSettings(AppState& s) {
 void LoadSettings(AppState& s) {
   try {
     ItemReader r = ItemReader::FromFile(s.DataPath(SettingsFileSuffix(s.ActiveFormNumber)));
-    for (const Item& item : kItems) {
-      std::visit(
-          [&](const auto& it) {
-            using T = std::decay_t<decltype(it)>;
-            if constexpr (std::is_same_v<T, SubSectorItem> || std::is_same_v<T, FormNumberItem>) {
-              r.NextText();
-            } else if constexpr (std::is_same_v<T, TextItem>) {
-              s.*it.field = r.NextText();
-            } else if constexpr (std::is_same_v<T, IntItem>) {
-              s.*it.field = r.NextInt();
-            } else if constexpr (std::is_same_v<T, RealItem>) {
-              s.*it.field = r.NextReal();
-            } else {
-              std::string t = r.NextText();
-              std::replace(t.begin(), t.end(), ',', '.');
-              s.*it.field = NumericValue(t);
-            }
-          },
-          item);
+    r.NextText();  // sub-sector code
+    r.NextText();  // form number
+    for (const SettingsField& f : SettingsFields()) {
+      switch (f.Type) {
+        case SettingsField::Kind::Text: s.*f.TextMember = r.NextText(); break;
+        case SettingsField::Kind::Integer: s.*f.IntMember = r.NextInt(); break;
+        case SettingsField::Kind::Real: s.*f.RealMember = r.NextReal(); break;
+        case SettingsField::Kind::LocaleReal: SetSettingsField(s, f, r.NextText()); break;
+      }
     }
     for (int i = kNamedItems + 1; i <= kSettingsItemCount; ++i) s.SpareItem = r.NextText();
   } catch (const FileError& e) {

@@ -148,7 +148,9 @@ void RunFormBuilder(AppState& s, const FormDef& d) {
     s.View.Navigation.ButtonsVisible = false;
     s.ShowFormList = 0;
   }
-  if (!d.HasSizeList.empty()) s.HasSizeList = d.HasSizeList;
+  // Every form but the calculators without a size list offers List1; the flag is set by every
+  // builder so that a calculator visited earlier does not hide the lists of later forms.
+  s.HasSizeList = d.HasSizeList.empty() ? "1" : d.HasSizeList;
 
   // Tables.
   s.TableCount = d.TableCount;

@@ -70,7 +70,7 @@ struct FormDef {
   int FormsInSubSector = 0;
   bool OwnSubSector = false;   // one-form sub-sector: hides navigation and the form list
   bool NotesImage = false;     // shows the Notes image of the window
-  std::string HasSizeList;     // calculators set it ("0" or "1"); "" leaves it
+  std::string HasSizeList;     // "0" for the calculators without a size list; "" means "1"
 
   // Hooks for the rules the table cannot express, each run at its step of the builder.
   FormHook BeforeOptions = nullptr;

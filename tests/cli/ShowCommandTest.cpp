@@ -1,0 +1,114 @@
+// kalvex-cli show on the forms fixture: the JSON contract, the readable summary, forced
+// options, settings changes and the errors of the command line.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "support/TestSupport.h"
+
+namespace kx {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int Code = -1;
+  std::string Out;
+};
+
+// Runs kalvex-cli on a copy of the fixture (show writes the form's settings file).
+class ShowCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(KX_TEST_FIXTURES "/forms", dir.Path(), fs::copy_options::recursive);
+  }
+  CliRun Show(const std::string& args) {
+    const std::string cmd = std::string(KX_BIN_DIR "/kalvex-cli") + " --data '" +
+                            dir.Path().string() + "' show " + args + " 2>/dev/null";
+    CliRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.Out.append(buf.data(), n);
+    const int status = ::pclose(p);
+    r.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+  bool Has(const CliRun& r, const std::string& text) { return r.Out.find(text) != std::string::npos; }
+  test::TempDir dir;
+};
+
+TEST_F(ShowCommand, JsonOfAFlangeWithItsTablesListsMenusAndStatus) {
+  CliRun r = Show("Flan1 --json");
+  ASSERT_EQ(r.Code, 0) << r.Out;
+  for (const char* expected :
+       {"\"form\": \"Flan1\"", "\"name\": \"WeldNeck Flange\"", "\"drawingCode\": \"Flan1\"",
+        "\"name\": \"flg150\"", "\"keyColumn\": 12", "\"name\": \"Pipe40\"", "\"rows\": 13",
+        "\"ASME Class\": {", "\"Schedule\": {", "\"text\": \"2\\\"\"", "\"selectedIndex\": 5",
+        "\"text\": \" 150#  \"", "\"text\": \"Kalvex Pro 9 Series\"", "\"messages\": [\n    ]",
+        "\"standardCaption\": \"ASME B16.5\"", "\"notAvailable\": false", "\"ClassText\": \"150#\"",
+        "\"text\": \"2\\\"NB WeldNeck Flange 150# RF Sch-40 \""})
+    EXPECT_TRUE(Has(r, expected)) << expected << "\n" << r.Out;
+}
+
+TEST_F(ShowCommand, ForcedValueIsToldAndSaved) {
+  CliRun r = Show("Orif2 --json");
+  ASSERT_EQ(r.Code, 0) << r.Out;
+  EXPECT_TRUE(Has(r, "\"messages\": [\n        \"Active Class changed to 300#\"\n    ]")) << r.Out;
+  EXPECT_TRUE(Has(r, "\"name\": \"Orif300\""));
+  EXPECT_TRUE(Has(r, "\"ClassText\": \"300#\""));
+  r = Show("Orif2 --json");
+  EXPECT_TRUE(Has(r, "\"messages\": [\n    ]")) << r.Out;
+}
+
+TEST_F(ShowCommand, SetChangesTheSettingsBeforeTheBuild) {
+  CliRun r = Show("Blnd1 --set FaceText=RF --set FaceIndex=1 --json");
+  // The raised-face table of 600# is not in the fixture: the build ends after its message.
+  EXPECT_EQ(r.Code, 1);
+  EXPECT_TRUE(Has(r, "\"ended\": true"));
+  EXPECT_TRUE(Has(r, "blnd16.csv  Kalvex Pro is exiting. ")) << r.Out;
+  r = Show("Blnd1 --set FaceText=RTJ --set FaceIndex=2 --set SelectedRow=7 --json");
+  ASSERT_EQ(r.Code, 0) << r.Out;
+  EXPECT_TRUE(Has(r, "\"drawingCode\": \"Blnd1a\""));
+  EXPECT_TRUE(Has(r, "\"name\": \"Blnd1a6\""));
+  EXPECT_TRUE(Has(r, "\"SelectedRow\": 7"));
+}
+
+TEST_F(ShowCommand, ReducerListsAndUnits) {
+  CliRun r = Show("Ftbw9 --set DimensionUnits=Inches --set TableUnits=1 --json");
+  // No inch tables in the fixture.
+  EXPECT_EQ(r.Code, 1);
+  r = Show("Ftbw9 --set DimensionUnits=Millimetres --set TableUnits=0 --set WeightUnits=lbs --json");
+  ASSERT_EQ(r.Code, 0) << r.Out;
+  EXPECT_TRUE(Has(r, "\"text\": \"2\\\" x 1+1/4\\\"NB Concentric Reducer Sch-40\""));
+  EXPECT_TRUE(Has(r, "\"WeightUnits\": \"lbs\""));
+  EXPECT_TRUE(Has(r, "\"list2\": {"));
+}
+
+TEST_F(ShowCommand, ReadableSummary) {
+  CliRun r = Show("Ftsc14");
+  ASSERT_EQ(r.Code, 0) << r.Out;
+  EXPECT_TRUE(Has(r, "Form: Ftsc14  \"Threaded Female-Male Reducer\"\n"));
+  EXPECT_TRUE(Has(r, "Message: Active Rating changed to 3000#\n"));
+  EXPECT_TRUE(Has(r, "Table 1: Ftsc/Ftsc1430_Millimetres.csv  key column 3, 13 rows\n"));
+  EXPECT_TRUE(Has(r, "Menu Rating: 2000#(off) [3000#] 6000#(off) 9000#(off)\n"));
+}
+
+TEST_F(ShowCommand, CommandLineErrors) {
+  EXPECT_EQ(Show("").Code, 2);
+  EXPECT_EQ(Show("Flan1 --set NoSuchField=1").Code, 2);
+  EXPECT_EQ(Show("Flan1 --set =1").Code, 2);
+  EXPECT_EQ(Show("Flan1 --bogus").Code, 2);
+  // A form number names files: anything that could leave the data folder is refused.
+  EXPECT_EQ(Show("'../../etc/x1'").Code, 2);
+  EXPECT_FALSE(fs::exists(dir.Path() / "x1.set"));
+  CliRun r = Show("Steu1 --json");
+  EXPECT_EQ(r.Code, 0);
+  EXPECT_TRUE(Has(r, "\"text\": \"Wt =  5.9 Kg/m\"")) << r.Out;
+}
+
+}  // namespace
+}  // namespace kx
