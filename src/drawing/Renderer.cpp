@@ -375,6 +375,12 @@ bool FormResize(AppState& s, Canvas& c, double outerWidth, double outerHeight,
   return true;
 }
 
+void DrawingPointAt(const AppState& s, double fx, double fy, double& x, double& y) {
+  const auto& w = s.Window;
+  x = w.ScaleLeft + fx * (w.ScaleRight - w.ScaleLeft);
+  y = w.ScaleTop + fy * (w.ScaleBottom - w.ScaleTop);
+}
+
 std::string CoordinateProbeText(double x, double y) {
   return "x =" + SignedNumberText(std::floor(x)) + ", y =" + SignedNumberText(std::floor(y));
 }

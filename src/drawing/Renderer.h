@@ -38,6 +38,10 @@ void FormLoad(AppState& s);
 bool FormResize(AppState& s, Canvas& c, double outerWidth, double outerHeight,
                 double innerWidth, double innerHeight, bool minimised = false);
 
+// The drawing-unit point at a fraction (0 left/top to 1 right/bottom) of the drawing surface,
+// by the window's current scale; for the coordinate probe of a mouse press.
+void DrawingPointAt(const AppState& s, double fx, double fy, double& x, double& y);
+
 // The text of the coordinate probe for a press at (x, y) drawing units ("x = 312, y = 845").
 std::string CoordinateProbeText(double x, double y);
 

@@ -292,6 +292,12 @@ TEST(Renderer, ResizeSetsTheScaleFromTheWindowRatio) {
 TEST(Renderer, CoordinateProbe) {
   EXPECT_EQ(CoordinateProbeText(312.7, 845.2), "x = 312, y = 845");
   EXPECT_EQ(CoordinateProbeText(-3.5, 0), "x =-4, y = 0");
+  // A press in the middle of a 20000 x 10000 twip window: the scale shows x -375 to 2125.
+  Form f;
+  FormResize(f.s, f.c, 20000, 10000, 20000, 10000);
+  double x = 0, y = 0;
+  DrawingPointAt(f.s, 0.5, 0.25, x, y);
+  EXPECT_EQ(CoordinateProbeText(x, y), "x = 875, y = 937");
 }
 
 }  // namespace
