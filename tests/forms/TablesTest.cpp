@@ -202,5 +202,26 @@ TEST(LoadDataBase, SavesSettingsAndRunsTheVariantHooksAroundTheRead) {
   EXPECT_TRUE(std::filesystem::exists(f.dir.Path() / "Data/Ftbw/Ftbw1.set"));
 }
 
+TEST(LoadDataBase, ArbitraryBytesEndInATableOrTheLoaderMessage) {
+  // Small files of the characters that matter to the reader, from a fixed seed.
+  const std::string alphabet = "0123,,\"\"  \n\r\n-+.e/N/A";
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int i = 0; i < 60; ++i) {
+    std::string text;
+    const unsigned length = next() % 80;
+    for (unsigned k = 0; k < length; ++k) text += alphabet[(next() >> 8) % alphabet.size()];
+    TableFixture f;
+    f.Table(1, "T", 1 + static_cast<int>(next() % 3), text);
+    const std::string msg = f.Load();
+    if (msg.empty()) {
+      EXPECT_GE(f.s.RowCount[1], 0) << text;
+      EXPECT_GE(f.s.ColumnCount, 1) << text;
+    } else {
+      EXPECT_NE(msg.find(" occurred at LoadDataBase."), std::string::npos) << text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kx
