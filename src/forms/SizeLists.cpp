@@ -131,6 +131,7 @@ VariantRules RulesOf(ListVariant v) {
       break;
     case ListVariant::M:
       r.Step6 = false;
+      r.List2Bounded = false;
       break;
     case ListVariant::N:
       r.List1Mark = Mark::None;

@@ -243,6 +243,31 @@ TEST(SizeLists, UnboundedSelectionPastTheEndLeavesNoneAndBoundedTakesTheLast) {
   }
 }
 
+TEST(SizeLists, ReliefValveListsOutletsOfTheInlet) {
+  struct Case {
+    int inlet, second;
+    std::vector<int> outlets;
+    int selected2;
+  } cases[] = {
+      {5, 6, {6, 7}, 0}, {4, 9, {6}, 0}, {2, 8, Range(6, 10), 2}, {2, 12, Range(6, 10), -1},
+  };
+  for (const auto& c : cases) {
+    ListFixture f("Vlfl9");
+    f.Table(1, 14);
+    f.s.TwoLists = 1;
+    f.s.SkipEmptyRows = 0;
+    f.s.SelectedRow = c.inlet;
+    f.s.SecondRow = c.second;
+    FillSizeLists(f.s);
+    EXPECT_EQ(f.Rows(f.s.View.List2), c.outlets) << c.inlet;
+    EXPECT_EQ(f.s.View.List2.SelectedIndex, c.selected2) << c.inlet;
+    // One empty line below the entries.
+    const double line = 198 * 1750.0 / 9600.0;
+    EXPECT_NEAR(f.s.View.List2.Height, (c.outlets.size() + 1) * line, 1e-9);
+    EXPECT_NEAR(f.s.View.List1.Height, 14 * line, 1e-9);
+  }
+}
+
 TEST(SizeLists, ListsAreSizedByTheirEntries) {
   ListFixture f("Ftbw1");
   f.Table(1, 40);
