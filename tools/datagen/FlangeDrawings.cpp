@@ -17,12 +17,12 @@ enum class Kind { WeldNeck, SlipOn, Blind, Threaded, SocketWeld, Lapped, LongWel
 // Proportions of the drawn flange (drawing units; the drawing is a picture, not to scale).
 struct Shape {
   double cx = 900;       // axis
-  double y0 = 330;       // gasket face (raised face or raised portion)
+  double y0 = 430;       // gasket face (raised face or raised portion)
   double face = 15;      // raised face / raised portion height
   double disc = 90;      // flange ring thickness behind the face
   double rO = 300, rW = 240, rHole = 16, rFace = 175;
   double rX = 150, rA = 100, rBore = 80;
-  double yHub = 640;     // hub end
+  double yHub = 740;     // hub end
   double Back() const { return y0 + face + disc; }
 };
 
@@ -58,6 +58,9 @@ void Polyline(Drawing& d, const std::vector<Pt>& pts, Stroke s = Stroke::Outline
 // at the right.
 void ReserveFormAreas(Drawing& d) {
   d.Reserve({0, 0, 330, 1250});
+  // Info lines 4, 5 and 6 (ring number, ring gap, bolting) at y 200, 160 and 120, as long as a
+  // bolting line runs.
+  d.Reserve({0, 90, 1000, 235});
   d.Reserve({0, 1000, 1750, 1250});
   d.Reserve({1540, 0, 1750, 1250});
 }
@@ -66,7 +69,8 @@ void ReserveFormAreas(Drawing& d) {
 void ListValue(Drawing& d, double x, double vx, double y, const std::string& label, int column, ValueKind kind,
                int maxChars = 8) {
   d.Text({x, y}, label);
-  d.Value({vx, y + 10}, column, kind, maxChars);
+  // The program prints a value about 18 units lower than a label at the same point.
+  d.Value({vx, y + 28}, column, kind, maxChars);
 }
 
 // A dimension whose value the form prints itself (a placed info line): lines and arrows only,
@@ -173,9 +177,10 @@ void Lists(Drawing& d, const std::vector<ListRow>& left, int studColumn) {
   const double ys[] = {150, 110, 70, 30};
   if (left.size() > 4) throw GenError(d.Code() + ": too many list rows");
   for (std::size_t i = 0; i < right.size(); ++i)
-    ListValue(d, 1000, 1430, ys[i], right[i].label, right[i].column, right[i].kind, right[i].maxChars);
+    ListValue(d, 1010, 1430, ys[i], right[i].label, right[i].column, right[i].kind, right[i].maxChars);
+  // Face and type details at the top right, above the thickness value.
   for (std::size_t i = 0; i < left.size(); ++i)
-    ListValue(d, 345, 725, ys[i], left[i].label, left[i].column, left[i].kind, left[i].maxChars);
+    ListValue(d, 1160, 1460, 900 - 40 * static_cast<double>(i), left[i].label, left[i].column, left[i].kind, 7);
 }
 
 Drawing FlangeDrawing(const std::string& code, Kind kind, bool ringJoint) {
@@ -218,13 +223,14 @@ Drawing FlangeDrawing(const std::string& code, Kind kind, bool ringJoint) {
 
   // Diameters below the face: O, bolt circle W and raised face R (or raised portion K).
   const double ringBottom = raisedFace || ringJoint ? y0 + s.face : y0;
-  d.HorizontalDimension(cx - s.rO, ringBottom, cx + s.rO, ringBottom, 290, kFlO, ValueKind::Dimension, false);
-  d.HorizontalDimension(cx - s.rW, ringBottom, cx + s.rW, ringBottom, 240, kFlBoltCircle, ValueKind::Dimension,
+  d.HorizontalDimension(cx - s.rO, ringBottom, cx + s.rO, ringBottom, y0 - 40, kFlO, ValueKind::Dimension, false);
+  d.HorizontalDimension(cx - s.rW, ringBottom, cx + s.rW, ringBottom, y0 - 90, kFlBoltCircle, ValueKind::Dimension,
                         false);
   if (raisedFace)
-    d.HorizontalDimension(cx - s.rFace, y0, cx + s.rFace, y0, 190, kFlRfDia, ValueKind::Dimension, false);
+    d.HorizontalDimension(cx - s.rFace, y0, cx + s.rFace, y0, y0 - 140, kFlRfDia, ValueKind::Dimension, false);
   if (ringJoint)
-    d.HorizontalDimension(cx - s.rFace, y0, cx + s.rFace, y0, 190, kFlRaisedPortion, ValueKind::Dimension, false);
+    d.HorizontalDimension(cx - s.rFace, y0, cx + s.rFace, y0, y0 - 140, kFlRaisedPortion, ValueKind::Dimension,
+                          false);
 
   // Thickness at the right; length through hub at the left.
   const int tfColumn = kind == Kind::Lapped ? kFlTfLap : ringJoint ? kFlTfRtj : kFlTf;
@@ -267,7 +273,7 @@ Drawing FlangeDrawing(const std::string& code, Kind kind, bool ringJoint) {
   std::vector<ListRow> left;
   if (ringJoint) {
     left.push_back({"Ring number", kFlRing, ValueKind::CellText, 6});
-    left.push_back({"Ring pitch dia.", kFlRingPitch});
+    left.push_back({"Pitch dia. P", kFlRingPitch});
   } else if (raisedFace) {
     left.push_back({"Raised face", kFlRfHeight});
   }
@@ -322,6 +328,65 @@ Drawing ReducingDrawing(const std::string& code, bool hub, bool threaded) {
   return d;
 }
 
+// The composite: flanges, a long-radius elbow and a reducing tee assembled, as a schematic. The
+// form places every value itself (info lines 7 to 22 at fixed points); each gets a caption here.
+Drawing CompositeDrawing() {
+  Drawing d("Comp1");
+  // Main run, upwards: flange, tee, elbow, flange; the tee branch runs to the right and ends in
+  // the flange of the second size; the elbow turns the run to the right at the top.
+  const double x = 730, r = 30;
+  auto flange = [&](double y0, double y1, double cx) {
+    Polyline(d, {{cx - 58, y0}, {cx + 58, y0}, {cx + 58, y0 + 14}, {cx - 58, y0 + 14}, {cx - 58, y0}});
+    Polyline(d, {{cx - 58, y0 + 14}, {cx - r - 8, y1}, {cx + r + 8, y1}, {cx + 58, y0 + 14}});
+  };
+  d.Line({x - r, 552}, {x - r, 690});
+  flange(486, 552, x);
+  d.Line({x + r, 552}, {x + r, 610});
+  d.Line({x + r, 670}, {x + r, 690});
+  // Branch to the right at the tee centre.
+  d.Line({x + r, 610}, {1050, 610});
+  d.Line({x + r, 670}, {1050, 670});
+  Polyline(d, {{1050, 560}, {1064, 560}, {1064, 720}, {1050, 720}, {1050, 560}});
+  d.Line({x, 470}, {x, 700}, Stroke::Centre);
+  d.Line({x + r, 640}, {1080, 640}, Stroke::Centre);
+  // Elbow turning right, then the upper run with its flange.
+  d.Arc({x + 90, 690}, 90 + r, 90, 180);
+  d.Arc({x + 90, 690}, 90 - r, 90, 180);
+  d.Line({x + 90, 690 + 90 + r}, {1000, 690 + 90 + r});
+  d.Line({x + 90, 690 + 90 - r}, {1000, 690 + 90 - r});
+  Polyline(d, {{1000, 700}, {1014, 700}, {1014, 860}, {1000, 860}, {1000, 700}});
+  // Captions of the placed values, left of each value (values centred on x, 8 characters wide).
+  // Where each caption goes: left of the value, right of it, or below it.
+  const struct {
+    double x, y;
+    const char* caption;
+    char side;
+  } values[] = {
+      {736, 971, "Tee C", 'B'},       {897, 972, "Tee C", 'B'},   {492, 580, "Tee C", 'R'},
+      {492, 650, "Elbow A", 'R'},     {491, 720, "Flange", 'R'},  {491, 517, "Flange", 'R'},
+      {1298, 638, "Tee M", 'L'},      {1298, 692, "Flange", 'L'}, {1415, 668, "Total", 'B'},
+      {318, 680, "Total", 'B'},       {318, 545, "Total", 'B'},   {746, 295, "Elbow + tee", 'B'},
+      {1134, 295, "Flange + B", 'R'}, {898, 295, "2 x B", 'B'},   {1011, 258, "Elbow B", 'B'},
+      {1417, 515, "Offset", 'B'},
+  };
+  for (const auto& v : values) {
+    d.Reserve({v.x - 60, v.y - 22, v.x + 60, v.y + 16});
+    const double w = 17 * static_cast<double>(std::string(v.caption).size());
+    if (v.side == 'B')
+      d.TextCentred(v.x, v.y - 48, v.caption);
+    else if (v.side == 'R')
+      d.Text({v.x + 62, v.y - 8}, v.caption);
+    else
+      d.Text({v.x - 62 - w - 4, v.y - 8}, v.caption);
+  }
+  // Info line 6 (the fittings standard) at the bottom left.
+  d.Reserve({0, 90, 600, 235});
+  d.Reserve({0, 0, 200, 1250});
+  d.Reserve({0, 1000, 1750, 1250});
+  d.Reserve({1540, 0, 1750, 1250});
+  return d;
+}
+
 }  // namespace
 
 void WriteFlangeDrawings(Output& out) {
@@ -349,6 +414,7 @@ void WriteFlangeDrawings(Output& out) {
   out.Write("Data/Flre/Flre1c.dxf", ReducingDrawing("Flre1c", false, true).ToDxf());
   out.Write("Data/Flre/Flre2.dxf", ReducingDrawing("Flre2", true, false).ToDxf());
   out.Write("Data/Flre/Flre2a.dxf", ReducingDrawing("Flre2a", false, false).ToDxf());
+  out.Write("Data/Comp/Comp1.dxf", CompositeDrawing().ToDxf());
 }
 
 }  // namespace kx::datagen
