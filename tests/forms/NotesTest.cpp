@@ -7,7 +7,9 @@
 #include <map>
 
 #include "core/ItemFile.h"
+#include "forms/NotesForms.h"
 #include "forms/NotesLines.h"
+#include "forms/Registry.h"
 #include "forms/Weights.h"
 #include "support/TestSupport.h"
 
@@ -60,6 +62,22 @@ void CheckLines(const LinesCase& c) {
   } else {
     EXPECT_FALSE(f.s.Label2.Visible) << c.form;
   }
+}
+
+TEST(Notes, EveryFormWithoutACalculatorHasItsNotesRecord) {
+  // The calculators fill their own lines.
+  auto calculator = [](const std::string& n) {
+    for (const char* p : {"Psiz", "Pwal", "Ptem", "Span", "Gpas", "Fxly"})
+      if (n.rfind(p, 0) == 0) return true;
+    return false;
+  };
+  std::size_t withNotes = 0;
+  for (const FormDef& d : AllForms()) {
+    const bool hasRecord = notes::FindNotes(d.Number) != nullptr;
+    EXPECT_EQ(hasRecord, !calculator(d.Number)) << d.Number;
+    withNotes += hasRecord ? 1 : 0;
+  }
+  EXPECT_EQ(withNotes, notes::NotesTable().size());  // no record of a form the registry lacks
 }
 
 TEST(Notes, TitlesAndLinesOfEachFamily) {
