@@ -92,6 +92,7 @@ struct Sources {
 };
 void WriteProgramFiles(const Sources& src, Output& out);
 void WritePipeFamily(const Sources& src, Output& out);
+void WriteButtweldFamily(const Sources& src, Output& out);
 void WriteFlangeFamily(const Sources& src, Output& out);
 
 }  // namespace kx::datagen

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     kx::datagen::Output out(staging);
     kx::datagen::WriteProgramFiles(src, out);
     kx::datagen::WritePipeFamily(src, out);
+    kx::datagen::WriteButtweldFamily(src, out);
     kx::datagen::WriteFlangeFamily(src, out);
     fs::remove_all(root);
     fs::create_directories(root.parent_path());

@@ -1,0 +1,331 @@
+// The butt-welding fitting data of the tree (ASME B16.9): every form builds for every schedule
+// in both unit systems, dimensions match the published tables, weights agree with a published
+// catalogue, sizes not made read N/A, and the drawings' placeholders read filled columns.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "core/ItemFile.h"
+#include "core/Messages.h"
+#include "drawing/DrawingLoader.h"
+#include "forms/BuildActiveForm.h"
+#include "forms/DimensionTables.h"
+#include "forms/FormSettings.h"
+#include "support/TestSupport.h"
+
+namespace kx {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTree = KX_DATA_DIR;
+
+const char* const kSchedules[] = {"5s", "5",   "10s", "10", "20",  "30",  "40s", "STD", "40",
+                                  "60", "80s", "XS",  "80", "100", "120", "140", "160", "XXS"};
+
+// A copy of the tree to build in: builds save settings.
+struct Tree {
+  test::TempDir dir;
+  Tree() { fs::copy(kTree / "Data", dir.Path() / "Data", fs::copy_options::recursive); }
+  void Load(AppState& s, const std::string& name, int key = 2) const {
+    s.WorkPath = dir.WorkPath();
+    s.ActiveFormNumber = "Ftbw1";
+    s.TableCount = 1;
+    s.TableFolder[1] = "Ftbw";
+    s.TableName[1] = name;
+    s.KeyColumn[1] = key;
+    LoadDataBase(s);
+  }
+};
+
+// Builds a form with the given options the way a visit does: settings file, then the build.
+// Returns the message that ended the program, empty when the build completed.
+std::string Build(const Tree& tree, AppState& s, const std::string& form, int scheduleIndex,
+                  bool inches, bool shortRadius = false, int row = 13, int second = 9) {
+  s.WorkPath = tree.dir.WorkPath();
+  s.ActiveFormNumber = form;
+  LoadSettings(s);
+  s.ScheduleIndex = scheduleIndex;
+  s.ScheduleText = kSchedules[scheduleIndex - 1];
+  s.DimensionUnits = inches ? "Inches" : "Millimetres";
+  s.RadiusOption = shortRadius ? "SR" : "LR";
+  s.SelectedRow = row;
+  s.SecondRow = second;
+  SaveSettings(s);
+  try {
+    BuildActiveForm(s);
+  } catch (const ProgramEnd&) {
+    return test::Messages(s).empty() ? "ended" : test::Messages(s).back();
+  }
+  return "";
+}
+
+TEST(Buttweld, EveryFormBuildsForEveryScheduleInBothUnitSystems) {
+  Tree tree;
+  struct Visit {
+    const char* form;
+    bool shortRadius;
+  };
+  const Visit visits[] = {{"Ftbw1", false}, {"Ftbw2", false}, {"Ftbw2", true},  {"Ftbw3", false},
+                          {"Ftbw3", true},  {"Ftbw4", false}, {"Ftbw5", false}, {"Ftbw6", false},
+                          {"Ftbw7", false}, {"Ftbw8", false}, {"Ftbw9", false}, {"Ftbw10", false},
+                          {"Ftbw11", false}};
+  for (const Visit& v : visits)
+    for (int i = 1; i <= 18; ++i)
+      for (bool inches : {false, true}) {
+        AppState s;
+        const std::string ended = Build(tree, s, v.form, i, inches, v.shortRadius);
+        ASSERT_EQ(ended, "") << v.form << " " << kSchedules[i - 1] << (inches ? " inches" : "");
+        EXPECT_EQ(s.RowCount[1], 39) << v.form << " " << s.TableName[1];
+        EXPECT_EQ(s.Tables.Cell(1, 39, 1), "60") << v.form << " " << s.TableName[1];
+      }
+}
+
+TEST(Buttweld, FourInchSchedule40ElbowShowsItsCentreToEnd) {
+  Tree tree;
+  for (bool inches : {false, true}) {
+    AppState s;
+    ASSERT_EQ(Build(tree, s, "Ftbw2", 9, inches), "");
+    EXPECT_EQ(s.TableName[1], inches ? "90Elbow_Imperial_40" : "90Elbow40");
+    EXPECT_EQ(s.InfoLine[1], "4\"NB 90° Long Radius Elbow Sch-40 ");
+    EXPECT_EQ(s.Tables.Cell(1, 13, 5), inches ? "6" : "152.4");
+    EXPECT_NE(s.InfoLine[2].find(" 3.85 Kg"), std::string::npos) << s.InfoLine[2];
+  }
+  // Short radius: the "a" table, A = 1 D (ASME B16.9: 102 mm, 4 in).
+  AppState s;
+  ASSERT_EQ(Build(tree, s, "Ftbw2", 9, false, true), "");
+  EXPECT_EQ(s.TableName[1], "90Elbow40a");
+  EXPECT_EQ(s.Tables.Cell(1, 13, 5), "102");
+}
+
+// Dimensions against the ASME B16.9 tables as the public sources give them (millimetres) and
+// the standard's inch values.
+TEST(Buttweld, DimensionsAreThoseOfTheStandard) {
+  const struct {
+    const char* base;  // the inch table is <base>_Imperial_<schedule>
+    const char* schedule;
+    int row, column;
+    const char *mm, *in;
+  } cases[] = {
+      {"90Elbow", "40", 13, 3, "114.3", "4.500"},          // OD (ASME B36.10M)
+      {"90Elbow", "40", 13, 4, "6.02", "0.237"},           // wall
+      {"90Elbow", "STD", 36, 5, "1828.8", "72"},           // LR A, NPS 48
+      {"45Elbow", "STD", 15, 5, "95.2", "3.75"},           // 45 B, NPS 6
+      {"45Elbow", "XS", 6, 5, "22.4", "0.875"},            // 45 B, NPS 1
+      {"90ShortRadiusElbow", "XS", 16, 5, "203", "8"},     // SR A, NPS 8
+      {"Return", "40", 18, 5, "914", "36"},                // LR O, NPS 12
+      {"Return", "40", 18, 6, "619", "24.375"},            // LR K, NPS 12
+      {"ShortRadiusReturn", "STD", 11, 5, "152", "6"},     // SR O, NPS 3
+      {"ShortRadiusReturn", "STD", 11, 6, "121", "4.75"},  // SR K, NPS 3
+      {"StraightTee", "STD", 9, 5, "64", "2.5"},           // C, NPS 2
+      {"StraightTee", "STD", 36, 7, "838", "33"},          // M, NPS 48
+      {"Cap", "40", 13, 5, "64", "2.5"},                   // E, NPS 4
+      {"Cap", "40", 13, 8, "76", "3"},                     // E1, NPS 4
+      {"ReducingTee", "STD", 13, 4, "105", "4.125"},       // C, NPS 4
+      {"ReducingTee", "STD", 13, 9 + 3, "89", "3.5"},      // M, 4 x 2
+      {"ReducingTee", "40", 16, 13 + 3, "156", "6.125"},   // M, 8 x 4
+      {"ReducingTee", "XS", 18, 15 + 3, "219", "8.625"},   // M, 12 x 6
+      {"Reducers", "40", 13, 8 + 3, "102", "4"},           // H, 4 x 1-1/2
+      {"Reducers", "STD", 24, 20 + 3, "508", "20"},        // H, 24 x 16
+      {"StubEnd", "40s", 9, 5, "152", "6"},                // F long, NPS 2
+      {"StubEnd", "40s", 9, 6, "64", "2.5"},               // F short
+      {"StubEnd", "40s", 9, 7, "92", "3.62"},              // G
+      {"StubEnd", "80S", 13, 8, "11", "0.44"},             // R, NPS 4
+  };
+  Tree tree;
+  for (const auto& c : cases) {
+    AppState mm, in;
+    tree.Load(mm, std::string(c.base) + c.schedule);
+    tree.Load(in, std::string(c.base) + "_Imperial_" + c.schedule);
+    EXPECT_EQ(mm.Tables.Cell(1, c.row, c.column), c.mm) << c.base << c.schedule << " row " << c.row;
+    EXPECT_EQ(in.Tables.Cell(1, c.row, c.column), c.in) << c.base << c.schedule << " row " << c.row;
+  }
+  // The fixed elbow table of the olets and the composite form: 45 B and 90 A, millimetres.
+  AppState fixed;
+  tree.Load(fixed, "Ftbw2", 3);
+  EXPECT_EQ(fixed.Tables.Cell(1, 13, 4), "63.5");
+  EXPECT_EQ(fixed.Tables.Cell(1, 13, 5), "152.4");
+}
+
+TEST(Buttweld, SizesNotMadeReadNotAvailable) {
+  const struct {
+    const char* table;
+    int row, column;
+  } cases[] = {
+      {"90ElbowSTD", 3, 6},             // NPS 3/8: below the range of B16.9
+      {"90ShortRadiusElbowSTD", 4, 6},  // short radius from NPS 1
+      {"ReturnSTD", 25, 3},             // returns to NPS 24
+      {"90Elbow20", 13, 6},             // NPS 4 has no Schedule 20 pipe
+      {"StubEnd40s", 25, 3},            // stub ends to NPS 24 in our sources
+      {"Cap10", 29, 5},                 // NPS 34 cap length: the source's value is doubtful
+      {"ReducingTee20", 13, 3},         // run of a schedule the size lacks
+      {"Reducers40", 4, 3},             // reducers from NPS 3/4
+      {"Reducers40", 13, 12 + 3},       // no 4 x 3-1/2 reducer
+      {"StraightTeeSTD", 37, 6},        // NPS 50: beyond B16.9
+      {"ReducingTeeSTD", 37, 40},
+  };
+  Tree tree;
+  for (const auto& c : cases) {
+    AppState s;
+    tree.Load(s, c.table);
+    EXPECT_EQ(s.Tables.Cell(1, c.row, c.column), "N/A") << c.table << " row " << c.row;
+  }
+}
+
+// Weights from the geometry against a published catalogue of 90 degree long-radius elbows (lb,
+// single source) and of stub ends (kg): within 12 %.
+TEST(Buttweld, ComputedWeightsAgreeWithPublishedWeights) {
+  const struct {
+    const char* table;
+    int row, column;
+    double published;  // kg
+  } cases[] = {
+      {"90ElbowSTD", 13, 6, 8.9 * 0.45359237},
+      {"90Elbow40", 16, 6, 47 * 0.45359237},
+      {"90ElbowXS", 18, 6, 162 * 0.45359237},
+      {"90Elbow10", 15, 6, 11.5 * 0.45359237},
+      {"90Elbow160", 9, 6, 2.96 * 0.45359237},
+      {"90Elbow80", 17, 6, 132 * 0.45359237},
+      {"StubEnd40s", 13, 12, 3.05},
+      {"StubEnd40s", 18, 12, 22.25},
+  };
+  Tree tree;
+  for (const auto& c : cases) {
+    AppState s;
+    tree.Load(s, c.table);
+    EXPECT_NEAR(NumericValue(s.Tables.Cell(1, c.row, c.column)), c.published, 0.12 * c.published)
+        << c.table << " row " << c.row;
+  }
+}
+
+// Both unit systems describe one fitting: lengths within the rounding of the metric tables,
+// the same weights (kilograms in both; the program converts the weight lines).
+TEST(Buttweld, InchTablesAgreeWithMillimetreTables) {
+  const struct {
+    const char* base;
+    std::vector<int> lengths, weights;
+  } tables[] = {
+      {"45Elbow", {3, 5}, {6}},   {"90Elbow", {3, 5}, {6}},
+      {"Return", {3, 5, 6}, {7}}, {"StraightTee", {3, 5, 7}, {6}},
+      {"Cap", {3, 5, 8}, {9}},    {"StubEnd", {3, 5, 6, 7}, {11, 12}},
+  };
+  Tree tree;
+  for (const auto& t : tables)
+    for (const char* schedule : kSchedules) {
+      const std::string sched =
+          std::string(t.base) == "StubEnd" && std::string(schedule) == "80s" ? "80S" : schedule;
+      AppState mm, in;
+      tree.Load(mm, t.base + sched);
+      tree.Load(in, std::string(t.base) + "_Imperial_" + sched);
+      for (int r = 1; r <= 39; ++r) {
+        const std::string where = std::string(t.base) + sched + " row " + std::to_string(r);
+        for (int col : t.lengths) {
+          const std::string a = mm.Tables.Cell(1, r, col), b = in.Tables.Cell(1, r, col);
+          ASSERT_EQ(a == "N/A", b == "N/A") << where << " column " << col;
+          if (a != "N/A")
+            EXPECT_NEAR(NumericValue(a) / 25.4, NumericValue(b), 1.0 / 25.4)
+                << where << " column " << col;
+        }
+        for (int col : t.weights)
+          EXPECT_EQ(mm.Tables.Cell(1, r, col), in.Tables.Cell(1, r, col)) << where;
+      }
+    }
+}
+
+// The reducer lists and the run x outlet columns: the first outlet a list offers is made, and
+// every outlet made lies within what the list offers.
+TEST(Buttweld, ReducerListsMatchTheOutletColumns) {
+  const struct {
+    const char* file;
+    const char* table;
+    int firstRow, count;
+  } cases[] = {{"Ftbw7", "ReducingTeeSTD", 4, 33}, {"Ftbw9", "ReducersSTD", 5, 32}};
+  Tree tree;
+  for (const auto& c : cases) {
+    AppState s;
+    tree.Load(s, c.table);
+    s.ReducerFile = c.file;
+    s.FirstRow = c.firstRow;
+    s.ReducerCount = c.count;
+    LoadRedFile(s);
+    for (int run = c.firstRow; run < c.firstRow + c.count; ++run) {
+      // A run the sources do not list (NPS 3-1/2) reads N/A throughout.
+      if (s.Tables.Cell(1, run, 3) == "N/A") continue;
+      const int first = s.ReducerFirst[run];
+      EXPECT_NE(s.Tables.Cell(1, run, first + 3), "N/A") << c.table << " run row " << run;
+      for (int outlet = 2; outlet + 3 < 39; ++outlet) {
+        if (s.Tables.Cell(1, run, outlet + 3) != "N/A") {
+          EXPECT_GE(outlet, first) << c.table << " run row " << run;
+          EXPECT_LT(outlet, run) << c.table << " run row " << run;
+          EXPECT_NE(s.Tables.Cell(1, run, outlet + 42), "N/A") << c.table << " run row " << run;
+        }
+      }
+    }
+  }
+}
+
+// Every drawing loads, its placeholders read the columns of its table, and those columns hold
+// a length wherever the fitting is made. Columns the notes lines fill are listed apart.
+TEST(Buttweld, DrawingPlaceholdersReadFilledColumns) {
+  const struct {
+    const char* code;
+    const char* table;  // a base name; the STD tables of both unit systems are checked
+    int key;
+    std::set<int> columns, filledByNotes;
+  } drawings[] = {
+      {"Ftbw1", "45Elbow", 6, {3, 4, 5}, {}},
+      {"Ftbw2", "90Elbow", 6, {3, 4, 5}, {}},
+      {"Ftbw2a", "90ShortRadiusElbow", 6, {3, 4, 5}, {}},
+      {"Ftbw3", "Return", 3, {3, 4, 5, 6}, {}},
+      {"Ftbw3a", "ShortRadiusReturn", 3, {3, 4, 5, 6}, {}},
+      {"Ftbw4", "90ShortRadiusElbow", 6, {3, 4, 5}, {}},
+      {"Ftbw4a", "90ShortRadiusElbow", 6, {3, 4, 5}, {}},
+      {"Ftbw5", "ShortRadiusReturn", 3, {3, 4, 5, 6}, {}},
+      {"Ftbw5a", "ShortRadiusReturn", 3, {3, 4, 5, 6}, {}},
+      {"Ftbw6", "StraightTee", 6, {3, 4, 5, 7}, {}},
+      {"Ftbw7", "ReducingTee", 3, {3, 4, 39, 40}, {39}},
+      {"Ftbw8", "Cap", 3, {3, 5, 6, 8}, {}},
+      {"Ftbw9", "Reducers", 3, {3, 5, 39, 44}, {5, 39, 44}},
+      {"Ftbw10", "Reducers", 3, {3, 5, 39}, {5, 39}},
+      {"Ftbw11", "StubEnd", 3, {3, 5, 6, 7, 8}, {}},
+  };
+  Tree tree;
+  for (const auto& d : drawings) {
+    AppState s;
+    s.WorkPath = tree.dir.WorkPath();
+    s.ActiveFormNumber = d.code;
+    LoadDrawing(s);
+    ASSERT_TRUE(s.DrawingProblem.empty()) << d.code << ": " << s.DrawingProblem;
+    std::set<int> columns;
+    for (int i = 1; i < s.LineCount; ++i) {
+      const auto& rec = s.LineRecords[i];
+      if (RoundToInt(NumericValue(rec[6])) == 1)
+        columns.insert(RoundToInt(std::fabs(NumericValue(rec[4]) - NumericValue(rec[2]))));
+    }
+    EXPECT_EQ(columns, d.columns) << d.code;
+    for (const char* schedule : {"STD", "40s"}) {
+      const std::string sched = std::string(d.table) == "StubEnd" ? "40s" : schedule;
+      for (const std::string& name :
+           {d.table + sched, std::string(d.table) + "_Imperial_" + sched}) {
+        AppState t;
+        tree.Load(t, name, d.key);
+        for (int r = 1; r <= t.RowCount[1]; ++r) {
+          if (t.Tables.Cell(1, r, d.key) == "N/A") continue;
+          for (int col : d.columns) {
+            if (d.filledByNotes.count(col)) continue;
+            // Cap E1 is given to NPS 24 only, E of NPS 34 is doubtful (N/A).
+            if (std::string(d.code) == "Ftbw8" && ((col == 8 && r > 24) || (col == 5 && r == 29)))
+              continue;
+            EXPECT_GT(NumericValue(t.Tables.Cell(1, r, col)), 0)
+                << d.code << " " << name << " row " << r << " column " << col;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx
