@@ -38,6 +38,7 @@ void BuildActiveForm(AppState& s) {
   nav.Toolbar2Enabled = true;
   ResetFormWindow(s);
   s.View.BannerVisible = {false, false, false, false};
+  s.SponsorBanner = 0;
   for (std::size_t t = 1; t <= 5; ++t) s.UsesSecondRow[t] = "no";
   // The window's default; the builders of forms that need every row switch it off.
   s.SkipEmptyRows = 1;

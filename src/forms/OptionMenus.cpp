@@ -199,6 +199,8 @@ void ResetFormWindow(AppState& s) {
   s.ShowFormList = 1;
   s.FixedSecondList = 0;
   for (auto& [name, control] : s.View.Controls) control.Visible = false;
+  s.Label2.Visible = false;  // the standard caption
+  s.Label8Visible = false;
   s.NotesImageVisible = false;
   for (int p = 4; p <= 12; ++p) s.View.Status[static_cast<std::size_t>(p)].Visible = false;
 }

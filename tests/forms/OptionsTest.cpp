@@ -164,6 +164,23 @@ TEST(Options, StatusPanelsEchoTheChoices) {
   EXPECT_EQ(p[3].Text.substr(p[3].Text.size() - 3), "\"  ");
 }
 
+TEST(Options, DinAndBsPanelsNameTheirOwnChoice) {
+  BuiltForm din("Fldi4", [](AppState& s) {
+    s.DinClassText = "040";
+    s.DinClassIndex = 5;
+  });
+  ASSERT_TRUE(din.ok);
+  EXPECT_TRUE(din.s.View.Status[8].Visible);
+  EXPECT_EQ(din.s.View.Status[8].Text, " PN40  ");
+  BuiltForm bs("Flbs1", [](AppState& s) {
+    s.BsTableText = "H";
+    s.BsTableIndex = 5;
+  });
+  ASSERT_TRUE(bs.ok);
+  EXPECT_EQ(bs.s.View.Status[9].Text, " Table H  ");
+  EXPECT_EQ(bs.EnabledItems(MenuId::BsTable).size(), 10u);
+}
+
 TEST(Options, CheckMarksFollowTheSelectionFields) {
   AppState s;
   s.ActiveFormNumber = "Vlsw2";

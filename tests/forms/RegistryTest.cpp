@@ -96,7 +96,9 @@ TEST_P(RegistryTables, NamesTablesAndForcesOptions) {
   // Forced-value messages are titled with the form's name.
   const auto* rec = s.Recorder();
   for (std::size_t i = 0; i < rec->Messages.size(); ++i)
-    if (rec->Messages[i].rfind("Active ", 0) == 0) EXPECT_EQ(rec->Titles[i], s.ActiveFormName);
+    if (rec->Messages[i].rfind("Active ", 0) == 0) {
+      EXPECT_EQ(rec->Titles[i], s.ActiveFormName);
+    }
 }
 
 void Inch(AppState& s) { s.DimensionUnits = "Inches"; }
@@ -311,6 +313,40 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"Fldi/flan3_010[3]"},
                   {"Active DIN Class changed to PN10"}}));
+
+TEST(Registry, NamesAndDrawingCodesAsTheWindowShowsThem) {
+  const struct {
+    const char* Form;
+    const char* Name;
+    std::array<const char*, 4> Codes;
+  } cases[] = {
+      {"Ftbw1", "45° Elbow", {"", "", "", ""}},
+      {"Ftbw2", "90° Long Radius Elbow", {"Ftbw2a", "", "", ""}},
+      {"Ftsc1", "Threaded 90° Elbow", {"", "", "", ""}},
+      {"Ftsw1", "", {"", "", "", ""}},  // named by the find index only
+      {"Ftsw14", "Socket Details", {"Ftsw1", "", "", ""}},
+      {"Flan1", "WeldNeck Flange", {"Flan1a", "Flan1b", "Flan1c", ""}},
+      {"Orif3", "Orifice Flange -Threaded", {"Orif3a", "", "", ""}},
+      {"Flre1", "Threaded Reducing Flange", {"Flre1a", "Flre1b", "Flre1c", ""}},
+      {"Flbs1", "BS10 Flange Table ", {"Flbs1a", "", "", ""}},
+      {"Flhb1", "Hub & Clamp Pipe Connector", {"", "", "", ""}},
+      {"Gflt3", "ASME B16.47 Series B Flat C.A.F. Gasket", {"", "", "", ""}},
+      {"Vlfl1", "Flanged Gate Valve", {"Vlfl1b", "Vlfl1a", "Vlfl1c", ""}},
+      {"Vlsw3", "SocketWelded Horizontal Check", {"", "", "", ""}},
+      {"Wbpi7", "Socket-Weld Pipet", {"", "", "", ""}},
+      {"Blnu3", "RTJ Male Type Reversible Spade", {"", "", "", ""}},
+      {"Stuk4", "Parallel  Flange Channel", {"", "", "", ""}},
+      {"Span1", "Safe rack spans", {"", "", "", ""}},
+      {"Ptem3", "Flange Material Chrome 5.00 Percent", {"Ptem1a", "Ptem1b", "Ptem1c", "Ptem1d"}},
+      {"SrrE1", "Bath Tub Type Strainer", {"", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    const FormDef* d = FindForm(c.Form);
+    ASSERT_NE(d, nullptr) << c.Form;
+    EXPECT_EQ(d->Name, c.Name) << c.Form;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(d->DrawingCodes[i], c.Codes[i]) << c.Form << " " << i;
+  }
+}
 
 TEST(Registry, TableNamePlaceholders) {
   AppState s;
