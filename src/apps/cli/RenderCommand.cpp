@@ -4,16 +4,14 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
-#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "apps/cli/CliCommand.h"
+#include "apps/cli/FormArgs.h"
 #include "core/FileError.h"
-#include "core/ItemFile.h"
 #include "core/TextFile.h"
-#include "forms/FormSettings.h"
 #include "qtgui/FormImage.h"
 #include "qtgui/QtFonts.h"
 
@@ -22,34 +20,6 @@ namespace kx::cli {
 namespace {
 
 constexpr int kMaxSide = 8000;  // pixels; keeps the image within 256 MB
-
-// The settings fields a render can be asked to change.
-bool SetField(AppState& s, const std::string& name, const std::string& value) {
-  struct TextField { const char* Name; std::string AppState::*Field; };
-  struct IntField { const char* Name; int AppState::*Field; };
-  static const TextField kText[] = {
-      {"ClassText", &AppState::ClassText},       {"ScheduleText", &AppState::ScheduleText},
-      {"RatingText", &AppState::RatingText},     {"FaceText", &AppState::FaceText},
-      {"RadiusOption", &AppState::RadiusOption}, {"RoundingMode", &AppState::RoundingMode},
-      {"ApiBarText", &AppState::ApiBarText},     {"TemperatureUnits", &AppState::TemperatureUnits},
-      {"DimensionUnits", &AppState::DimensionUnits}, {"WeightUnits", &AppState::WeightUnits},
-      {"DinClassText", &AppState::DinClassText}, {"BsTableText", &AppState::BsTableText},
-      {"ValveClassText", &AppState::ValveClassText}, {"ValveClassIndex", &AppState::ValveClassIndex},
-      {"InsulationIndex", &AppState::InsulationIndex}, {"ContentOption", &AppState::ContentOption},
-      {"MaterialName", &AppState::MaterialName}};
-  static const IntField kInt[] = {
-      {"SelectedRow", &AppState::SelectedRow}, {"SecondRow", &AppState::SecondRow},
-      {"ClassIndex", &AppState::ClassIndex},   {"ScheduleIndex", &AppState::ScheduleIndex},
-      {"RatingIndex", &AppState::RatingIndex}, {"FaceIndex", &AppState::FaceIndex},
-      {"RadiusIndex", &AppState::RadiusIndex}, {"TableUnits", &AppState::TableUnits},
-      {"ApiBarIndex", &AppState::ApiBarIndex}, {"MaterialIndex", &AppState::MaterialIndex},
-      {"DinClassIndex", &AppState::DinClassIndex}, {"BsTableIndex", &AppState::BsTableIndex}};
-  for (const auto& f : kText)
-    if (name == f.Name) return (s.*f.Field = value, true);
-  for (const auto& f : kInt)
-    if (name == f.Name) return (s.*f.Field = RoundToInt(NumericValue(value)), true);
-  return false;
-}
 
 bool ParseSize(const std::string& text, int& w, int& h) {
   const auto x = text.find('x');
@@ -75,15 +45,6 @@ void EnsureGuiApplication() {
   (void)app;
 }
 
-// The form number names files under the data folder, so only letters and digits may reach a
-// path.
-bool IsFormNumberText(const std::string& form) {
-  if (form.size() < 5 || form.size() > 16) return false;
-  for (unsigned char c : form)
-    if (!std::isalnum(c)) return false;
-  return true;
-}
-
 int Usage() {
   std::cerr << "usage: kalvex-cli --data DIR render FORM [--set FIELD=VALUE]... --png FILE "
                "[--size WxH]\n";
@@ -92,20 +53,17 @@ int Usage() {
 
 int RunRender(CliContext& ctx) {
   AppState& s = ctx.State;
-  std::string form, png;
+  FormArgs args;
+  std::string error;
+  if (!ParseFormArgs(ctx.Args, args, error)) {
+    std::cerr << "kalvex-cli render: " << error << "\n";
+    return 2;
+  }
+  std::string png;
   int width = 1400, height = 1000;
-  std::vector<std::pair<std::string, std::string>> sets;
-  const auto& a = ctx.Args;
+  const auto& a = args.Rest;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "--set" && i + 1 < a.size()) {
-      const std::string& kv = a[++i];
-      const auto eq = kv.find('=');
-      if (eq == std::string::npos || eq == 0) {
-        std::cerr << "kalvex-cli render: --set needs FIELD=VALUE\n";
-        return 2;
-      }
-      sets.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
-    } else if (a[i] == "--png" && i + 1 < a.size()) {
+    if (a[i] == "--png" && i + 1 < a.size()) {
       png = a[++i];
     } else if (a[i] == "--size" && i + 1 < a.size()) {
       if (!ParseSize(a[++i], width, height)) {
@@ -113,30 +71,23 @@ int RunRender(CliContext& ctx) {
                   << " pixels each\n";
         return 2;
       }
-    } else if (form.empty() && !a[i].empty() && a[i][0] != '-') {
-      form = a[i];
     } else {
       return Usage();
     }
   }
-  if (form.empty() || png.empty()) return Usage();
-  if (!IsFormNumberText(form)) {
-    std::cerr << "kalvex-cli render: '" << form << "' is not a form number\n";
+  if (args.Form.empty() || png.empty()) return Usage();
+  if (!IsFormNumber(args.Form)) {
+    std::cerr << "kalvex-cli render: '" << args.Form << "' is not a form number\n";
     return 2;
   }
 
   EnsureGuiApplication();
   s.Metrics = std::make_shared<QtTextMetrics>();
-  s.ActiveFormNumber = form;
-  LoadSettings(s);
-  for (const auto& [field, value] : sets) {
-    if (!SetField(s, field, value)) {
-      std::cerr << "kalvex-cli render: unknown field '" << field << "'\n";
-      return 2;
-    }
-  }
   // The build reads the settings file first, so the changed fields go through it.
-  SaveSettings(s);
+  if (!ApplyFormSettings(s, args, error)) {
+    std::cerr << "kalvex-cli render: " << error << "\n";
+    return 2;
+  }
 
   QImage image(width, height, QImage::Format_RGB32);
   RenderActiveFormImage(s, image);

@@ -15,6 +15,7 @@
 #include "forms/SettingsFields.h"
 #include "forms/SizeLists.h"
 #include "forms/Weights.h"
+#include "qtgui/FormImage.h"
 
 namespace kx::cli {
 
@@ -274,10 +275,13 @@ int RunShow(CliContext& ctx) {
     CheckNotAvailable(s);
     r.NotAvailable = s.NotAvailable == "yes";
     r.Info = PrintedInfoLines(s, r.NotAvailable);
+    DrawActiveFormOffscreen(s);  // fills the placed values and the drawing's record counts
   }
-  if (json)
-    std::cout << QJsonDocument(ToJson(s, r, messages)).toJson(QJsonDocument::Indented).toStdString();
-  else
+  if (json) {
+    QJsonObject o = ToJson(s, r, messages);
+    if (!r.Ended) AddDrawingJson(o, s);
+    std::cout << QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+  } else
     PrintSummary(s, r, messages);
   return r.Ended ? 1 : 0;
 }
