@@ -14,6 +14,8 @@
 #include "core/ItemFile.h"
 #include "core/Messages.h"
 #include "drawing/DrawingLoader.h"
+#include "drawing/RecordingCanvas.h"
+#include "drawing/ShowActiveForm.h"
 #include "forms/BuildActiveForm.h"
 #include "forms/DimensionTables.h"
 #include "forms/FormSettings.h"
@@ -429,6 +431,37 @@ TEST(DataTree, DrawnFormsFindTheirPlaceholderColumnsFilled) {
     }
   }
   EXPECT_GE(checked, 2);  // Pipe1 in both unit systems at least
+}
+
+TEST(DataTree, PipeFormPlacesTheValuesOfTheSelectedSize) {
+  // schedule, row, units -> values placed on the drawing (ASME B36.10M-2018 / B36.19M-2018).
+  const struct {
+    const char* schedule;
+    int row;
+    const char* units;
+    std::set<std::string> values;
+  } cases[] = {
+      {"40", 13, "Millimetres", {"114.30 ", "6.02 ", "102.26 "}},  // NPS 4
+      {"40", 13, "Inches", {"4.500", "0.237", "4.026"}},
+      {"80", 9, "Millimetres", {"60.30 ", "5.54 ", "49.22 "}},  // NPS 2
+      {"10s", 15, "Inches", {"6.625", "0.134", "6.357"}},       // NPS 6
+      {"20", 13, "Millimetres", {}},                            // NPS 4 has no Schedule 20
+  };
+  for (const auto& c : cases) {
+    WorkCopy w;
+    w.s.ActiveFormNumber = "Pipe1";
+    LoadSettings(w.s);
+    w.s.ScheduleText = c.schedule;
+    w.s.SelectedRow = c.row;
+    w.s.DimensionUnits = c.units;
+    SaveSettings(w.s);
+    RecordingCanvas canvas;
+    ASSERT_NO_THROW(ShowActiveForm(w.s, canvas)) << ::testing::PrintToString(test::Messages(w.s));
+    std::set<std::string> placed;
+    for (const auto& v : w.s.PlacedValues)
+      if (v.Source.rfind("table1", 0) == 0) placed.insert(v.Text);
+    EXPECT_EQ(placed, c.values) << c.schedule << " row " << c.row << " " << c.units;
+  }
 }
 
 // Other DXF readers: ezdxf's audit finds no error in any drawing of the tree.
