@@ -98,6 +98,11 @@ TEST(Buttweld, FourInchSchedule40ElbowShowsItsCentreToEnd) {
   ASSERT_EQ(Build(tree, s, "Ftbw2", 9, false, true), "");
   EXPECT_EQ(s.TableName[1], "90Elbow40a");
   EXPECT_EQ(s.Tables.Cell(1, 13, 5), "102");
+  EXPECT_EQ(s.NotAvailable, "no");
+  // Short-radius elbows begin at NPS 1: at NPS 1/2 the form shows the not-manufactured note.
+  AppState half;
+  ASSERT_EQ(Build(tree, half, "Ftbw4", 8, false, false, 4), "");
+  EXPECT_EQ(half.NotAvailable, "yes");
 }
 
 // Dimensions against the ASME B16.9 tables as the public sources give them (millimetres) and
@@ -202,14 +207,25 @@ TEST(Buttweld, ComputedWeightsAgreeWithPublishedWeights) {
 
 // Both unit systems describe one fitting: lengths within the rounding of the metric tables,
 // the same weights (kilograms in both; the program converts the weight lines).
+std::vector<int> Columns(std::vector<int> some, int from, int to) {
+  for (int c = from; c <= to; ++c) some.push_back(c);
+  return some;
+}
+
 TEST(Buttweld, InchTablesAgreeWithMillimetreTables) {
   const struct {
     const char* base;
     std::vector<int> lengths, weights;
   } tables[] = {
-      {"45Elbow", {3, 5}, {6}},   {"90Elbow", {3, 5}, {6}},
-      {"Return", {3, 5, 6}, {7}}, {"StraightTee", {3, 5, 7}, {6}},
-      {"Cap", {3, 5, 8}, {9}},    {"StubEnd", {3, 5, 6, 7}, {11, 12}},
+      {"45Elbow", {3, 5}, {6}},
+      {"90Elbow", {3, 5}, {6}},
+      {"Return", {3, 5, 6}, {7}},
+      {"StraightTee", {3, 5, 7}, {6}},
+      {"Cap", {3, 5, 8}, {9}},
+      {"StubEnd", {3, 5, 6, 7}, {11, 12}},
+      // Run x outlet tables: the outlet dimension columns 5 to 38, weights 43 to 81.
+      {"ReducingTee", Columns({3, 4}, 5, 38), Columns({}, 43, 81)},
+      {"Reducers", Columns({3}, 5, 38), Columns({}, 43, 81)},
   };
   Tree tree;
   for (const auto& t : tables)
