@@ -1,0 +1,229 @@
+// The generated ASME B16.5 flange tables: shared row numbering, spot values of the standard in
+// both unit systems, sizes a class does not cover, the face allowances, weights, and drawings
+// whose value placeholders point at filled columns.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "core/ItemFile.h"
+#include "drawing/DrawingLoader.h"
+#include "forms/DimensionTables.h"
+#include "support/TestSupport.h"
+
+namespace kx {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTree = KX_DATA_DIR;
+const char* const kClasses[] = {"150", "300", "400", "600", "900", "1500", "2500"};
+
+// Columns of the flange tables (docs/data.md).
+enum {
+  O = 3, Tf = 4, X = 5, A = 6, RfDia = 7, W = 8, YWn = 9, YLap = 10, YSo = 11, RfHeight = 12, RingPitch = 13,
+  RtjAllowance = 14, Ring = 15, Gap = 16, Socket = 17, BoreSo = 18, Bolts = 20, BoltIn = 21, StudRf = 23,
+  StudRtj = 24, Hole = 25, BoltM = 26, WeightLwn = 27, WeightSo = 28, WeightBlind = 29, WeightWn = 30, TfRtj = 37, YWnRtj = 38,
+  BoltSetRf = 40, BoltSetRtj = 41
+};
+
+struct Table {
+  AppState s;
+  Table(const std::string& folder, const std::string& name) {
+    s.WorkPath = kTree.string();
+    s.ActiveFormNumber = "Flan1";
+    s.TableCount = 1;
+    s.TableFolder[1] = folder;
+    s.TableName[1] = name;
+    s.KeyColumn[1] = 1;
+    LoadDataBase(s);
+  }
+  const std::string& operator()(int row, int col) const { return s.Tables.Cell(1, row, col); }
+  double V(int row, int col) const { return NumericValue(s.Tables.Cell(1, row, col)); }
+  int Rows() const { return s.RowCount[1]; }
+};
+
+TEST(FlangeTables, EveryClassHasItsThreeTablesInThePipeRowNumbering) {
+  for (const char* c : kClasses) {
+    Table mm("Flan", std::string("flg") + c), in("Flan", std::string("FLG_Imperial_") + c),
+        flom("Flom", std::string("flg") + c);
+    EXPECT_TRUE(test::Messages(mm.s).empty() && test::Messages(in.s).empty() && test::Messages(flom.s).empty()) << c;
+    ASSERT_EQ(mm.Rows(), 24) << c;
+    ASSERT_EQ(in.Rows(), 24) << c;
+    ASSERT_EQ(flom.Rows(), 39) << c;
+    EXPECT_EQ(mm.s.ColumnCount, 41) << c;
+    for (int r = 1; r <= 24; ++r) {
+      EXPECT_EQ(mm(r, 1), in(r, 1)) << c << " row " << r;
+      EXPECT_EQ(mm(r, 2), in(r, 2)) << c << " row " << r;
+      for (int col = 1; col <= 41; ++col) EXPECT_EQ(flom(r, col), mm(r, col)) << c << " row " << r;
+    }
+    EXPECT_EQ(mm(4, 1), "1/2");
+    EXPECT_EQ(mm(13, 1), "4");
+    EXPECT_EQ(mm(13, 2), "100");
+    EXPECT_EQ(mm(24, 1), "24");
+    EXPECT_EQ(flom(39, 1), "60");
+  }
+}
+
+// Values of ASME B16.5 (inch tables; millimetres are inches x 25.4). Thickness and lengths
+// through hub include the 0.06 in raised face at Classes 150 and 300.
+TEST(FlangeTables, SpotValuesOfTheStandard) {
+  const struct {
+    const char* cls;
+    int row, col;
+    const char *mm, *in;
+  } cases[] = {
+      {"300", 13, O, "254", "10"},          {"300", 13, Tf, "31.8", "1.25"},  // tf 1.19 + 0.06
+      {"300", 13, YWn, "85.9", "3.38"},     {"300", 13, YSo, "47.8", "1.88"},
+      {"300", 13, W, "200.2", "7.88"},      {"300", 13, Bolts, "8", "8"},
+      {"300", 13, BoltIn, "3/4", "3/4"},    {"300", 13, BoltM, "20", "20"},
+      {"300", 13, Hole, "22.2", "0.875"},   {"300", 13, StudRf, "114.3", "4.5"},
+      {"300", 13, StudRtj, "127", "5"},     {"300", 13, Ring, "R37", "R37"},
+      {"300", 13, RfHeight, "1.5", "0.06"}, {"600", 13, RfHeight, "6.4", "0.25"},
+      {"150", 4, O, "88.9", "3.5"},         {"150", 4, Tf, "11.2", "0.44"},
+      {"150", 8, YWn, "62", "2.44"},        // as printed before 2013; one source's 2.83 in is a typo
+      {"600", 18, Tf, "66.5", "2.62"},      {"600", 18, Bolts, "20", "20"},
+      {"2500", 18, O, "762", "30"},         {"2500", 18, Ring, "R60", "R60"},
+      {"2500", 18, BoltIn, "2-3/4", "2-3/4"}, {"2500", 18, BoltM, "N/A", "N/A"},
+      {"1500", 24, BoltIn, "3-1/2", "3-1/2"}, {"1500", 24, Hole, "92.1", "3.625"},
+      {"1500", 11, Hole, "31.8", "1.25"},   {"2500", 15, Ring, "R47", "R47"},
+      // Class 400 NPS 1/2 to 3-1/2 are Class 600 flanges; Class 900 NPS 1/2 to 2-1/2 Class 1500.
+      {"400", 9, O, "165.1", "6.5"},        {"400", 9, StudRf, "108", "4.25"},
+      {"900", 4, O, "120.7", "4.75"},       {"900", 4, Ring, "R12", "R12"},
+      {"400", 13, Ring, "R37", "R37"},      {"300", 7, Ring, "R18", "R18"},
+      {"150", 6, RingPitch, "47.63", "1.875"}, {"300", 6, RingPitch, "50.8", "2"},
+      {"300", 18, RingPitch, "381", "15"},  {"1500", 21, RingPitch, "533.4", "21"},
+      {"300", 13, Gap, "6", "0.236"},       {"150", 4, Socket, "9.7", "0.38"},
+  };
+  for (const auto& c : cases) {
+    Table mm("Flan", std::string("flg") + c.cls), in("Flan", std::string("FLG_Imperial_") + c.cls);
+    EXPECT_EQ(mm(c.row, c.col), c.mm) << c.cls << " row " << c.row << " column " << c.col;
+    EXPECT_EQ(in(c.row, c.col), c.in) << c.cls << " row " << c.row << " column " << c.col;
+  }
+}
+
+TEST(FlangeTables, SizesAClassDoesNotCoverReadNotAvailable) {
+  const struct {
+    const char* cls;
+    int row, col;
+  } cases[] = {
+      {"150", 1, RfHeight},  {"150", 3, RingPitch}, {"2500", 19, RfHeight}, {"2500", 24, O},
+      {"900", 23, RfHeight}, {"1500", 23, O},       {"150", 4, RingPitch},  {"150", 5, Ring},
+      {"300", 23, RingPitch}, {"150", 12, RingPitch}, {"150", 13, Socket},  {"1500", 13, YSo},
+      {"2500", 11, Socket},  {"600", 13, WeightLwn},  // long weld necks are not dimensioned by B16.5
+  };
+  for (const auto& c : cases) {
+    Table mm("Flan", std::string("flg") + c.cls), in("Flan", std::string("FLG_Imperial_") + c.cls);
+    EXPECT_EQ(mm(c.row, c.col), "N/A") << c.cls << " row " << c.row << " column " << c.col;
+    EXPECT_EQ(in(c.row, c.col), "N/A") << c.cls << " row " << c.row << " column " << c.col;
+  }
+  for (const char* c : kClasses) {
+    Table flom("Flom", std::string("flg") + c);
+    for (int r = 25; r <= 39; ++r) EXPECT_EQ(flom(r, RfHeight), "N/A") << c << " row " << r;
+  }
+}
+
+// Every size a class covers has its face keys filled, so the size lists never skip a row before
+// the selected one, and the inch table describes the same flange as the millimetre table.
+TEST(FlangeTables, InchAndMillimetreTablesAgree) {
+  const int lengths[] = {O, Tf, X, A, W, YWn, RfHeight, RtjAllowance, Gap, StudRf, StudRtj, Hole, TfRtj, YWnRtj};
+  for (const char* c : kClasses) {
+    Table mm("Flan", std::string("flg") + c), in("Flan", std::string("FLG_Imperial_") + c);
+    for (int r = 4; r <= 24; ++r) {
+      const std::string where = std::string(c) + " row " + std::to_string(r);
+      EXPECT_FALSE(mm(r, RfHeight).empty()) << where;
+      EXPECT_FALSE(mm(r, RingPitch).empty()) << where;
+      if (mm(r, RfHeight) == "N/A") continue;
+      for (int col : lengths) {
+        if (mm(r, col) == "N/A" || mm(r, col).empty()) {
+          EXPECT_EQ(in(r, col), mm(r, col)) << where << " column " << col;
+          continue;
+        }
+        EXPECT_NEAR(in.V(r, col) * 25.4, mm.V(r, col), 0.06 + 0.001 * mm.V(r, col)) << where << " column " << col;
+      }
+      for (int col : {Ring, Bolts, BoltIn, BoltM, WeightSo, WeightBlind, BoltSetRf, BoltSetRtj})
+        EXPECT_EQ(in(r, col), mm(r, col)) << where << " column " << col;
+    }
+  }
+}
+
+// A ring-joint flange is the raised-face flange with the raised portion (as high as the groove is
+// deep) in place of the raised face: thickness and length grow by the ring-joint allowance.
+TEST(FlangeTables, RingJointLengthsAreTheRaisedFaceLengthsPlusTheAllowance) {
+  for (const char* c : kClasses) {
+    Table mm("Flan", std::string("flg") + c);
+    for (int r = 4; r <= 24; ++r) {
+      if (mm(r, Ring) == "N/A") continue;
+      const std::string where = std::string(c) + " row " + std::to_string(r);
+      EXPECT_NEAR(mm.V(r, TfRtj), mm.V(r, Tf) + mm.V(r, RtjAllowance), 0.11) << where;
+      EXPECT_NEAR(mm.V(r, YWnRtj), mm.V(r, YWn) + mm.V(r, RtjAllowance), 0.11) << where;
+      EXPECT_GT(mm.V(r, RtjAllowance), 0) << where;
+    }
+  }
+}
+
+// The weld-neck weight of the WeldNeck Flange form (ring, hub taken as cylinder of A plus half
+// the difference to X, bored to the pipe, less the bolt holes, 7850 kg/m3) lands close to the
+// cone-hub weight of the table for the standard-wall bore.
+TEST(FlangeTables, WeldNeckWeightOfTheFormAgreesWithTheTable) {
+  Table pipe("Pipe", "PipeSTD");
+  for (const char* c : kClasses) {
+    Table mm("Flan", std::string("flg") + c);
+    for (int r = 4; r <= 24; ++r) {
+      if (mm(r, RfHeight) == "N/A" || mm(r, WeightWn) == "N/A") continue;
+      auto area = [](double d) { return 3.14 * d * d / 4; };
+      const double t = mm.V(r, Tf), L = mm.V(r, YWn) - t, B = pipe.V(r, 6);
+      const double form = 7850 *
+                          (t * (area(mm.V(r, O)) - area(B)) + L * (area(mm.V(r, A)) - area(B)) +
+                           L * (area(mm.V(r, X)) - area(mm.V(r, A))) / 2 - mm.V(r, Bolts) * t * area(mm.V(r, Hole))) /
+                          1e9;
+      EXPECT_NEAR(form, mm.V(r, WeightWn), 0.1 * mm.V(r, WeightWn) + 0.3) << c << " row " << r;
+    }
+  }
+}
+
+// Each flange and reducing-flange drawing loads, and every value it places reads a column the
+// table fills wherever the face key says the flange is made.
+TEST(FlangeTables, DrawingsPlaceFilledColumns) {
+  const struct {
+    const char* code;
+    int key;
+  } drawings[] = {{"Flan1", RfHeight}, {"Flan1a", RingPitch}, {"Flan2", RfHeight}, {"Flan2a", RingPitch},
+                  {"Flan3", RfHeight}, {"Flan3a", RingPitch}, {"Flan4", 22},       {"Flan4a", 22},
+                  {"Flan5", Socket},   {"Flan5a", Socket},    {"Flan6", YLap},     {"Flan7", RfHeight},
+                  {"Flre1", RfHeight}, {"Flre1a", RfHeight},  {"Flre1b", RfHeight}, {"Flre1c", RfHeight},
+                  {"Flre2", RfHeight}, {"Flre2a", RfHeight}};
+  for (const auto& d : drawings) {
+    AppState s;
+    s.WorkPath = kTree.string();
+    s.ActiveFormNumber = d.code;
+    LoadDrawing(s);
+    ASSERT_TRUE(s.DrawingProblem.empty()) << d.code << ": " << s.DrawingProblem;
+    std::set<int> columns;
+    for (int i = 1; i < s.LineCount; ++i) {
+      const auto& rec = s.LineRecords[i];
+      const int style = RoundToInt(NumericValue(rec[6]));
+      if (style == 1 || style == 6)
+        columns.insert(RoundToInt(std::fabs(NumericValue(rec[4]) - NumericValue(rec[2]))));
+    }
+    ASSERT_FALSE(columns.empty()) << d.code;
+    const bool ringJoint = std::string(d.code).size() == 6 && std::string(d.code).substr(0, 4) == "Flan";
+    for (const char* c : kClasses) {
+      Table mm("Flan", std::string("flg") + c);
+      for (int r = 4; r <= 24; ++r) {
+        if (mm(r, d.key) == "N/A" || (ringJoint && mm(r, Ring) == "N/A")) continue;
+        for (int col : columns) {
+          EXPECT_LE(col, 41) << d.code;
+          // Groove and raised-portion diameters are not given at every size by the sources.
+          if (col == 36) continue;
+          EXPECT_FALSE(mm(r, col).empty()) << d.code << " " << c << " row " << r << " column " << col;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx
