@@ -57,6 +57,17 @@ TEST(RenderCommand, WritesThePngOfAForm) {
   EXPECT_GT(navy, 500);
 }
 
+TEST(RenderCommand, ShowListsThePlacedValues) {
+  test::TempDir dir;
+  if (!CopyData(dir)) GTEST_SKIP() << "generated data or kalvex-cli not built";
+  const CliRun r = RunCli("--data " + (dir.Path() / "data").string() +
+                          " show Pipe1 --set SelectedRow=5 --json");
+  ASSERT_EQ(r.Code, 0) << r.Out;
+  for (const char* key : {"\"placed\"", "\"drawing\"", "\"source\": \"table1 col ",
+                          "Pipe1.dxf", "\"lines\": "})
+    EXPECT_NE(r.Out.find(key), std::string::npos) << key << "\n" << r.Out;
+}
+
 TEST(RenderCommand, RefusesBadArguments) {
   test::TempDir dir;
   if (!CopyData(dir)) GTEST_SKIP() << "generated data or kalvex-cli not built";
