@@ -293,8 +293,10 @@ Drawing FlangeDrawing(const std::string& code, Kind kind, bool ringJoint) {
   }
   if (ringJoint && left.size() < 4) left.push_back({"Groove depth", kFlGrooveDepth});
   Lists(d, left, ringJoint ? kFlStudRtj : kFlStudRf);
-  if (kind == Kind::LongWeldNeck) d.Text({1000, 800}, "Neck length and");
-  if (kind == Kind::LongWeldNeck) d.Text({1000, 760}, "bore to order");
+  if (kind == Kind::LongWeldNeck) {
+    d.Text({1040, 800}, "Neck length and");
+    d.Text({1040, 760}, "bore to order");
+  }
   ReserveFormAreas(d);
   return d;
 }
