@@ -264,6 +264,16 @@ const MakerAddresses& Maker() {
   return kMaker;
 }
 
+const SponsorInfo& Sponsor(int banner) {
+  static const SponsorInfo kSponsors[] = {
+      {"", ""},
+      {"Piping Partner", "https://partner-one.example/"},
+      {"Valve Partner", "https://partner-two.example/"},
+      {"Steel Partner", "https://partner-three.example/"},
+  };
+  return kSponsors[banner >= 1 && banner <= 3 ? banner : 0];
+}
+
 void OpenLink(AppState& s, const std::string& target) {
   if (s.Windows) s.Windows->OpenTarget(target);
 }

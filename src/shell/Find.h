@@ -56,6 +56,13 @@ struct MakerAddresses {
 };
 const MakerAddresses& Maker();
 
+// The sponsor of a banner (1..3) that some forms show: its name and web address.
+struct SponsorInfo {
+  std::string Name;
+  std::string Address;
+};
+const SponsorInfo& Sponsor(int banner);
+
 // Opens a target with the system's default handler.
 void OpenLink(AppState& s, const std::string& target);
 // Opens "MailTo:" + address.

@@ -255,6 +255,18 @@ void OpenMenuClick(AppState& s, int n) {
   OpenActiveForm(s);
 }
 
+void RebuildEveryWindow(AppState& s) {
+  const int active = OpenActiveWindow(s);
+  for (int i = 1; i <= s.WindowCount; ++i) {
+    if (!IsOpenWindow(s, i) || i == active) continue;
+    if (s.Windows) s.Windows->FocusFormWindow(s, i);
+    FormWindowActivate(s, i);
+  }
+  if (active == 0) return;
+  if (s.Windows) s.Windows->FocusFormWindow(s, active);
+  FormWindowActivate(s, active);
+}
+
 void CascadeFormWindows(AppState& s, bool stack) {
   const int active = OpenActiveWindow(s);
   if (active != 0 && s.Windows) s.Windows->RestoreFormWindow(s, active);

@@ -48,6 +48,10 @@ void FormWindowClosing(AppState& s, int index);
 void RecentMenuClick(AppState& s, int n);
 void OpenMenuClick(AppState& s, int n);
 
+// Rebuilds every open window for its new size after the frame has arranged them, the
+// active window last so that it stays the active one.
+void RebuildEveryWindow(AppState& s);
+
 // "Cascade" (each window 300 twips further) and "Stack Forms" (all at the top left).
 void CascadeFormWindows(AppState& s, bool stack);
 

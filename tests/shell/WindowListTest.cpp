@@ -117,6 +117,21 @@ TEST(WindowList, CascadeAndStackPlaceTheOpenWindows) {
             3);
 }
 
+TEST(WindowList, RebuildingEveryWindowEndsOnTheActiveOne) {
+  test::ShellWorld w;
+  for (const char* f : {"Flan1", "Fldi1", "Ftbw1"}) Choose(w, f);
+  FormWindowClosing(w.S, 1);
+  FormWindowActivate(w.S, 2);
+  w.Host->Calls.clear();
+  RebuildEveryWindow(w.S);
+  std::vector<std::string> builds;
+  for (const auto& c : w.Host->Calls)
+    if (c.rfind("build", 0) == 0) builds.push_back(c);
+  EXPECT_EQ(builds, (std::vector<std::string>{"build 3 Ftbw1", "build 2 Fldi1"}));
+  EXPECT_EQ(w.S.ActiveWindow, 2);
+  EXPECT_EQ(w.S.ActiveFormNumber, "Fldi1");
+}
+
 TEST(WindowList, ActivatingAWindowRebuildsItsFormAndRecordsIt) {
   test::ShellWorld w;
   Choose(w, "Flan3");

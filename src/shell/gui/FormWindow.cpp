@@ -56,7 +56,8 @@ class DrawingSurface : public QWidget {
 
 namespace {
 
-const char* const kImageNames[] = {"Feedback", "Configs", "Notes", "CorporateServices"};
+const char* const kImageNames[] = {"Feedback", "Configs", "Notes", "CorporateServices",
+                                   "CorporateMember"};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -73,6 +74,8 @@ FormWindow::FormWindow(AppState& state, int index, QWidget* parent)
     : QWidget(parent), state_(state), index_(index) {
   setObjectName(QStringLiteral("frmKalvex"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // The status panels may be cut rather than hold the window wide: tiling needs small windows.
+  setMinimumSize(240, 180);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -127,6 +130,7 @@ FormWindow::FormWindow(AppState& state, int index, QWidget* parent)
           case 1: if (state_.Windows) state_.Windows->ShowTool(state_, ShellTool::Configs); break;
           case 2: ShowFormNotes(state_); break;
           case 3: OpenWebPage(state_, Maker().ServicesPage); break;
+          case 4: OpenWebPage(state_, Sponsor(state_.SponsorBanner).Address); break;
         }
       });
     });
@@ -283,13 +287,12 @@ void FormWindow::ShowView() {
 void FormWindow::PlaceImages() {
   const auto& w = state_.Window;
   const FormView& v = state_.View;
-  auto it = v.Controls.find("Notes");
-  const bool notes = w.NotesVisible || (it != v.Controls.end() && it->second.Visible);
+  const bool notes = state_.NotesImageVisible;
   const bool banners = v.BannerVisible[1] || v.BannerVisible[2] || v.BannerVisible[3];
   const bool shown[] = {w.FeedbackVisible && state_.TwoLists != 1,
                         w.ConfigsVisible && state_.TwoLists != 1,
-                        notes && state_.TwoLists != 1, banners};
-  const QSize size(72, 24);
+                        notes && state_.TwoLists != 1, banners, banners};
+  const QSize size(84, 24);
   const qreal dpr = devicePixelRatioF();
   const QRect anchor = ToPixels(w.ImageButtonsLeft, 1240, 0, 0);
   int y = std::max(4, anchor.top());
@@ -300,12 +303,15 @@ void FormWindow::PlaceImages() {
       continue;
     }
     QIcon icon;
-    const QString name = QString::fromLatin1(kImageNames[i]);
+    QString name = QString::fromLatin1(kImageNames[i]);
+    if (i == 4) name = Q(Sponsor(state_.SponsorBanner).Name);
     icon.addPixmap(ImageButtonPicture(name, false, size, dpr), QIcon::Normal);
     icon.addPixmap(ImageButtonPicture(name, true, size, dpr), QIcon::Active);
     b->setIcon(icon);
     b->setIconSize(size);
-    b->setToolTip(name == QLatin1String("Configs") ? tr("Units configuration") : name);
+    b->setToolTip(name == QLatin1String("Configs") ? tr("Units configuration")
+                  : i == 4 ? Q(Sponsor(state_.SponsorBanner).Address)
+                           : name);
     b->adjustSize();
     const int x = std::min(anchor.left(), surface_->width() - b->width() - 4);
     b->move(std::max(0, x), y);

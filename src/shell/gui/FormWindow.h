@@ -72,7 +72,8 @@ class FormWindow : public QWidget {
   QGroupBox* frame2_ = nullptr;
   QRadioButton* option1_ = nullptr;
   QRadioButton* option2_ = nullptr;
-  std::array<QToolButton*, 4> images_{};  // Feedback, Configs, Notes, CorporateServices
+  // Feedback, Configs, Notes, CorporateServices, CorporateMember
+  std::array<QToolButton*, 5> images_{};
   QStatusBar* status_ = nullptr;
   std::array<QLabel*, 15> panels_{};  // 1..14
   QLabel* drawingStatus_ = nullptr;

@@ -314,19 +314,28 @@ void MainWindow::CreateMenus() {
 
   windowMenu_ = menuBar()->addMenu(tr("Window"));
   windowMenu_->setObjectName(QStringLiteral("mnuWindow"));
-  connect(windowMenu_->addAction(tr("Tile Horizotally")), &QAction::triggered, this,
-          [this] { mdi_->tileSubWindows(); });
+  connect(windowMenu_->addAction(tr("Tile Horizotally")), &QAction::triggered, this, [this] {
+    {
+      Driving guard(driving_);
+      mdi_->tileSubWindows();
+    }
+    Run([&] { RebuildEveryWindow(state_); });
+  });
   connect(windowMenu_->addAction(tr("Tile Vertically")), &QAction::triggered, this, [this] {
     // Side by side: each window the full height of the client area.
     const auto subs = mdi_->subWindowList(QMdiArea::CreationOrder);
     if (subs.isEmpty()) return;
-    const int w = mdi_->viewport()->width() / static_cast<int>(subs.size());
-    int x = 0;
-    for (QMdiSubWindow* sub : subs) {
-      if (sub->isMinimized() || sub->isMaximized()) sub->showNormal();
-      sub->setGeometry(x, 0, w, mdi_->viewport()->height());
-      x += w;
+    {
+      Driving guard(driving_);
+      const int w = mdi_->viewport()->width() / static_cast<int>(subs.size());
+      int x = 0;
+      for (QMdiSubWindow* sub : subs) {
+        if (sub->isMinimized() || sub->isMaximized()) sub->showNormal();
+        sub->setGeometry(x, 0, w, mdi_->viewport()->height());
+        x += w;
+      }
     }
+    Run([&] { RebuildEveryWindow(state_); });
   });
   connect(windowMenu_->addAction(tr("Cascade")), &QAction::triggered, this,
           [this] { Run([&] { CascadeFormWindows(state_, false); }); });
