@@ -96,6 +96,9 @@ class Composer {
 const std::vector<FormNotes>& NotesTable();
 const FormNotes* FindNotes(const std::string& form);
 
+// True for a cell that gives no value: blank, or "N/A".
+bool NoValue(const std::string& cell);
+
 // Label + value by the line kind (W: label, blank, value, blank, "Kg").
 std::string ComposeWeightLine(LineKind kind, const std::string& label, const std::string& value);
 

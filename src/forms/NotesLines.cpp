@@ -68,6 +68,11 @@ int ColumnOf(const AppState& s, const std::string& expr) {
 
 }  // namespace
 
+bool NoValue(const std::string& cell) {
+  const std::size_t b = cell.find_first_not_of(' ');
+  return b == std::string::npos || cell.compare(b, 3, "N/A") == 0;
+}
+
 std::string ComposeWeightLine(LineKind kind, const std::string& label, const std::string& value) {
   switch (kind) {
     case LineKind::W:
@@ -161,6 +166,9 @@ std::string Composer::Field(const std::string& expr) {
     text = Cell(table, ColumnOf(s, col), second);
   }
   if (fn.empty()) return text;
+  // A weight the table does not give is shown as such, never as a weight of 0.
+  if ((fn == "num" || fn == "trunc2" || fn == "strunc2" || fn == "cent") && NoValue(text))
+    return "N/A";
   const double v = NumericValue(text);
   if (fn == "num") return NumberTextOf(v);
   if (fn == "trunc2") return NumberTextOf(std::floor(v * 100) / 100);

@@ -365,7 +365,8 @@ void PipetWeight(AppState& s, Composer& c) {
     c.SetLine(2, "MAXIMUM  SIZE =" + s.Tables.Cell(2, s.RowCount[2], s.TableUnits + 1) +
                      s.DimensionMark);
   } else {
-    c.SetLine(2, ComposeWeightLine(K::W, "Approx Weight = ", NumberTextOf(c.V(2, k, true))));
+    const std::string& w = c.Cell(2, k, true);
+    c.SetLine(2, ComposeWeightLine(K::W, "Approx Weight = ", NoValue(w) ? "N/A" : NumberTextOf(c.V(2, k, true))));
   }
 }
 void Wbpi10(AppState& s, Composer& c) {

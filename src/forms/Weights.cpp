@@ -53,7 +53,11 @@ bool SplitWeightLine(std::string& text, std::size_t& p, double& weight) {
   if (eq == std::string::npos) return false;
   p = eq + 1;  // characters kept, up to and including "="
   const std::size_t from = std::min(p + 1, n - 2);
-  weight = NumericValue(std::string_view(text).substr(from, n - 2 - from));
+  const std::string_view w = std::string_view(text).substr(from, n - 2 - from);
+  // A line without a known weight ("= N/A Kg") has nothing to convert.
+  const std::size_t first = w.find_first_not_of(' ');
+  if (first == std::string_view::npos || w.substr(first, 3) == "N/A") return false;
+  weight = NumericValue(w);
   return true;
 }
 

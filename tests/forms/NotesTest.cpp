@@ -92,7 +92,8 @@ TEST(Notes, TitlesAndLinesOfEachFamily) {
          f.Row(1, 1, {{2, "100"}, {11, "1.2"}, {12, "N/A"}});
          f.Row(2, 1, {{4, "6.02"}});
        },
-       {{1, "100NB StubEnd for Lapped Flange Sch-40"}, {2, "Weight Long Pattern = 0 Kg"},
+       // A weight the table does not give reads N/A, not 0.
+       {{1, "100NB StubEnd for Lapped Flange Sch-40"}, {2, "Weight Long Pattern = N/A Kg"},
         {3, "Weight Short Pattern = 1.2 Kg"}, {7, "6.02"}},
        "ASME B16.9 2007"},
       {"Ftsw10", "SocketWelded Reducing Insert Type 1",
@@ -471,6 +472,8 @@ TEST(Notes, WeightUnitRule) {
       {"Weight =  1,5 Kg", "Inches", "kgs", "Weight = 3.3 lb"},
       {"Flange Wt = 27.55 lb", "Inches", "kgs", "Flange Wt = 27.55 lb"},
       {"Kg", "Inches", "kgs", "Kg"},
+      {"Valve Weight =  N/A Kg", "Inches", "kgs", "Valve Weight =  N/A Kg"},
+      {"Weight =  N/A Kg", "Millimetres", "Newtons", "Weight =  N/A Kg"},
   };
   for (const auto& c : cases) {
     AppState s;
