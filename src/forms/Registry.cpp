@@ -184,7 +184,7 @@ void RunFormBuilder(AppState& s, const FormDef& d) {
       break;
     case SecondRowPrep::ClampToRun: ClampSecondRowToRun(s); break;
     case SecondRowPrep::ClampAfterRun: ClampSecondRowAfterRun(s); break;
-    case SecondRowPrep::ReliefValve:
+    case SecondRowPrep::ReliefValve: PrepareReliefValveRows(s); break;
     case SecondRowPrep::None: break;
   }
   if (d.BeforeLists) d.BeforeLists(s);
