@@ -70,6 +70,11 @@ void FindDialog::RunFind() {
   for (const FindResult& r : state_.FindResults) {
     auto* item = new QListWidgetItem(Q(r.Text), list1_);
     item->setData(Qt::UserRole, r.Record);
+    // Several forms share a name ("WeldNeck Flange"); the tip tells them apart.
+    if (r.Record >= 1 && r.Record <= static_cast<int>(state_.SearchIndex.size())) {
+      const SearchRecord& rec = state_.SearchIndex[static_cast<std::size_t>(r.Record - 1)];
+      item->setToolTip(Q(rec[1] + "  " + rec[5]));
+    }
   }
 }
 

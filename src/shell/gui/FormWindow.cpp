@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -230,7 +231,9 @@ void FormWindow::ShowView() {
     // Entries are measured in the window's font; keep at least their width and one row.
     QRect r = ToPixels(lv.Left, lv.Top, lv.Width, lv.Height);
     const int rowHeight = list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : 16;
-    r.setWidth(std::max(r.width(), list->sizeHintForColumn(0) + 2 * list->frameWidth() + 4));
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    r.setWidth(std::max(r.width(),
+                        list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar + 4));
     r.setHeight(std::max(r.height(), rowHeight + 2 * list->frameWidth()));
     if (r.bottom() > surface_->height()) r.setBottom(surface_->height() - 1);
     list->setGeometry(r);
