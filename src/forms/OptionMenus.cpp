@@ -148,7 +148,6 @@ FormView::FormView() {
   for (const char* c : kResetControls) Controls[c];
   Controls["Option1"];
   Controls["Option2"];
-  Controls["Notes"];
   Status[13].Text = "Kalvex Pro 9 Series";
 }
 
