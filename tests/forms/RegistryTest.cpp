@@ -63,6 +63,19 @@ TEST(Registry, EveryFormBuildsWithItsTables) {
   }
 }
 
+TEST(Registry, EveryFormEndsInOrderInAnEmptyFolder) {
+  // Without data the build stops at the first table it cannot find, after its message.
+  TempDir dir;
+  for (const FormDef& d : AllForms()) {
+    AppState s;
+    s.WorkPath = dir.WorkPath();
+    s.ActiveFormNumber = d.Number;
+    EXPECT_THROW(BuildActiveForm(s), ProgramEnd) << d.Number;
+    ASSERT_FALSE(test::Messages(s).empty()) << d.Number;
+    EXPECT_EQ(test::Messages(s).back().rfind("Can't find file  ", 0), 0u) << d.Number;
+  }
+}
+
 // One case: the form, the option fields before the build, and what the build must leave.
 struct TableCase {
   std::string Form;
