@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "forms/OptionMenus.h"
 #include "shell/ShellFixture.h"
 #include "shell/Navigation.h"
 #include "shell/WindowList.h"
@@ -48,8 +49,11 @@ class QtEnvironment : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kQt =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
+int gBuilds = 0;
+
 // A build that sets what a form's builder sets for the shell, and draws a frame.
 void ModelBuild(AppState& s, Canvas& c) {
+  ++gBuilds;
   const SubSectorInfo* info = FindSubSector(SubSectorCode(s.ActiveFormNumber));
   s.FormsInSubSector = info ? info->Forms : 0;
   s.ShowFormList = info && info->Forms > 1 ? 1 : 0;
@@ -57,6 +61,7 @@ void ModelBuild(AppState& s, Canvas& c) {
   const std::string name = FormNameOf(s, s.ActiveFormNumber);
   if (!name.empty()) s.ActiveFormName = name;
   s.View.Status[2].Text = s.ActiveFormNumber;
+  s.View.Menu(MenuId::Class).Visible = SubSectorCode(s.ActiveFormNumber) == "Flan";
   c.FillRect(0, 0, 1750, 1250, kWhite);
   c.Line(100, 100, 1650, 1150, kNavy);
 }
@@ -283,6 +288,29 @@ TEST(ShellGui, PrintsThePictureOnOneLandscapePdfPage) {
   double x0, y0, width, height;
   ASSERT_EQ(std::sscanf(text.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &width, &height), 4);
   EXPECT_GT(width, height);
+}
+
+TEST(ShellGui, OptionMenuItemStoresTheChoiceAndRebuilds) {
+  GuiWorld w;
+  w.Main->OpenFirstForm();
+  QMenu* classMenu = nullptr;
+  for (QMenu* m : w.Main->findChildren<QMenu*>())
+    if (m->title() == "ASME Class") classMenu = m;
+  ASSERT_NE(classMenu, nullptr);
+  EXPECT_TRUE(classMenu->menuAction()->isVisible());
+  QAction* item = w.ActionNamed(classMenu, "MnuClas4");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "600#");
+  const int builds = gBuilds;
+  item->trigger();
+  QTest::qWait(50);  // the choice runs once the menu has closed
+  EXPECT_EQ(w.S.ClassText, "600#");
+  EXPECT_EQ(w.S.ClassIndex, 4);
+  EXPECT_EQ(gBuilds, builds + 1);
+  EXPECT_NE(test::ReadFile(w.Dir.Path() / "Data/Flan/Flan1.set").find("600#"), std::string::npos);
+  // Another sub-sector's form hides the menu.
+  w.Main->ToolbarButton(1)->click();
+  EXPECT_FALSE(classMenu->menuAction()->isVisible());
 }
 
 TEST(ShellGui, FormWindowShowsItsStatusPanelsAndPicture) {

@@ -481,6 +481,12 @@ void MainWindow::UpdateOptionMenus() {
           const int index = state_.View.Menus[static_cast<std::size_t>(id)].FirstIndex + k;
           (void)menu;
           QTimer::singleShot(0, this, [this, id, index] {
+            const MenuItemView* item = state_.View.Menu(id).Item(index);
+            // "Custom" of the Insulation menu opens the custom thickness dialog instead.
+            if (id == MenuId::Insulation && item && item->Caption == "Custom") {
+              ShowTool(ShellTool::CustomInsulation);
+              return;
+            }
             Run([&] { ChooseOption(state_, id, index); });
           });
         });
@@ -694,14 +700,16 @@ void MainWindow::ShowTool(ShellTool tool) {
       about_->ShowOver(this);
       return;
     case ShellTool::Converter:
-    case ShellTool::Configs: {
+    case ShellTool::Configs:
+    case ShellTool::CustomInsulation: {
       QPointer<QWidget>& open = tools_[static_cast<int>(tool)];
       if (!open) {
         auto it = ToolFactories().find(static_cast<int>(tool));
         if (it == ToolFactories().end()) {
-          state_.Message(tool == ShellTool::Converter
-                             ? "The unit converter is not part of this installation."
-                             : "The units configuration is not part of this installation.");
+          state_.Message(tool == ShellTool::Converter ? "The unit converter is not part of this installation."
+                         : tool == ShellTool::Configs
+                             ? "The units configuration is not part of this installation."
+                             : "The custom insulation dialog is not part of this installation.");
           return;
         }
         open = it->second(state_, this);
