@@ -147,6 +147,7 @@ FormWindow::FormWindow(AppState& state, int index, QWidget* parent)
     label->setFrameShadow(QFrame::Sunken);
     label->setContentsMargins(3, 0, 3, 0);
     panels_[static_cast<std::size_t>(p)] = label;
+    label->setVisible(p == 13);  // the others show once the first build has filled them
     status_->addWidget(label, p == 13 ? 1 : 0);
   }
   panels_[13]->setText(QStringLiteral("Kalvex Pro 9 Series"));
@@ -231,9 +232,9 @@ void FormWindow::ShowView() {
     // Entries are measured in the window's font; keep at least their width and one row.
     QRect r = ToPixels(lv.Left, lv.Top, lv.Width, lv.Height);
     const int rowHeight = list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : 16;
-    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    r.setWidth(std::max(r.width(),
-                        list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar + 4));
+    // The engine's width leaves room for the scroll bar at the window's own scale; the info
+    // lines start right of it, so the list never grows past it except to show its entries.
+    r.setWidth(std::max(r.width(), list->sizeHintForColumn(0) + 2 * list->frameWidth() + 4));
     r.setHeight(std::max(r.height(), rowHeight + 2 * list->frameWidth()));
     if (r.bottom() > surface_->height()) r.setBottom(surface_->height() - 1);
     list->setGeometry(r);
