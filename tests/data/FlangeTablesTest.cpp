@@ -29,10 +29,21 @@ enum {
   BoltSetRf = 40, BoltSetRtj = 41
 };
 
+// A copy of the generated tree, made once: loading a table saves the form's settings, which
+// must not touch the generated tree.
+const std::string& WorkPath() {
+  static test::TempDir dir;
+  static const std::string path = [] {
+    fs::copy(kTree / "Data", dir.Path() / "Data", fs::copy_options::recursive);
+    return dir.WorkPath();
+  }();
+  return path;
+}
+
 struct Table {
   AppState s;
   Table(const std::string& folder, const std::string& name) {
-    s.WorkPath = kTree.string();
+    s.WorkPath = WorkPath();
     s.ActiveFormNumber = "Flan1";
     s.TableCount = 1;
     s.TableFolder[1] = folder;
@@ -125,6 +136,22 @@ TEST(FlangeTables, SizesAClassDoesNotCoverReadNotAvailable) {
   }
 }
 
+// Above NPS 24 the spacing tables carry the B16.47 Series A outside diameter (Classes 150 to 900)
+// and nothing else, so the flange forms keyed on the face read the size as not made.
+TEST(FlangeTables, LargeSizesCarryOnlyTheSeriesAOutsideDiameter) {
+  const struct {
+    const char* cls;
+    int row;
+    const char* o;
+  } cases[] = {{"150", 25, "870"}, {"300", 36, "1466.9"}, {"900", 36, "1784.4"}, {"900", 37, "N/A"}, {"1500", 25, "N/A"},
+               {"2500", 39, "N/A"}};
+  for (const auto& c : cases) {
+    Table flom("Flom", std::string("flg") + c.cls);
+    EXPECT_EQ(flom(c.row, O), c.o) << c.cls << " row " << c.row;
+    EXPECT_EQ(flom(c.row, Tf), "N/A") << c.cls << " row " << c.row;
+  }
+}
+
 // Every size a class covers has its face keys filled, so the size lists never skip a row before
 // the selected one, and the inch table describes the same flange as the millimetre table.
 TEST(FlangeTables, InchAndMillimetreTablesAgree) {
@@ -197,7 +224,7 @@ TEST(FlangeTables, DrawingsPlaceFilledColumns) {
                   {"Flre2", RfHeight}, {"Flre2a", RfHeight}};
   for (const auto& d : drawings) {
     AppState s;
-    s.WorkPath = kTree.string();
+    s.WorkPath = WorkPath();
     s.ActiveFormNumber = d.code;
     LoadDrawing(s);
     ASSERT_TRUE(s.DrawingProblem.empty()) << d.code << ": " << s.DrawingProblem;

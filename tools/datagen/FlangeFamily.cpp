@@ -147,6 +147,13 @@ FlangeData ReadFlangeData(const Sources& src) {
     const std::string where = nuts.Name() + ":" + std::to_string(r.line);
     data.Nuts[r["size_in"]] = {ParseNumber(r["f_in"], where), ParseNumber(r["h_in"], where)};
   }
+  const auto seriesA = SourceTable::Read(src.Dir / "flanges" / "b16_47_series_a_od.csv");
+  for (const auto& r : seriesA.Rows()) {
+    const std::string where = seriesA.Name() + ":" + std::to_string(r.line);
+    const int row = PipeSizeRow(r["nps"]);
+    if (row <= kFlangeRows) throw GenError(where + ": B16.47 sizes start above NPS 24");
+    data.SeriesAOdIn[{static_cast<int>(ParseNumber(r["class"], where)), row}] = ParseNumber(r["o_in"], where);
+  }
   const auto pipe = SourceTable::Read(src.Dir / "pipe" / "pipe_b36.csv");
   for (const auto& r : pipe.Rows())
     if (r["schedule"] == "STD") data.StdBoreIn[PipeSizeRow(r["nps"])] =
@@ -295,6 +302,9 @@ void WriteFlangeFamily(const Sources& src, Output& out) {
     DimensionTable metric(kHeadings), inch(kHeadings), full(kHeadings);
     for (int row = 1; row <= static_cast<int>(kPipeSizes.size()); ++row) {
       auto m = FlangeRow(data, cls, row, true);
+      // Above NPS 24 the spacing forms need only the outside diameter of the B16.47 Series A
+      // flange; the size reads as not made for the forms keyed on the face columns.
+      if (auto a = data.SeriesAOdIn.find({cls, row}); a != data.SeriesAOdIn.end()) m[kFlO - 1] = Trim(a->second * kMmPerInch, 1);
       if (row <= kFlangeRows) {
         metric.AddRow(m);
         inch.AddRow(FlangeRow(data, cls, row, false));

@@ -51,6 +51,7 @@ struct FlangeData {
   std::map<std::string, std::string> MetricBolt;        // "3/4" -> "20"
   std::map<std::string, std::pair<double, double>> Nuts;  // "3/4" -> (F, H) inches
   std::map<int, double> StdBoreIn;                      // row -> standard-wall pipe bore, inches
+  std::map<std::pair<int, int>, double> SeriesAOdIn;    // (class, row) -> B16.47 Series A O, inches
 };
 
 struct FlangeWeights {
