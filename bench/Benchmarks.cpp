@@ -20,6 +20,7 @@
 #include "forms/FormSettings.h"
 #include "forms/Registry.h"
 #include "qtgui/FormImage.h"
+#include "qtgui/QtCanvas.h"
 
 namespace fs = std::filesystem;
 
@@ -97,35 +98,38 @@ void BM_DrawFormToImage(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFormToImage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// A synthetic drawing of 5,000 entities in the loader's subset: 4,000 lines, 500 arcs,
-// 500 texts, spread over the drawing area.
+// A synthetic drawing of 5,000 entities laid out as the generator writes them: 4,000 lines,
+// 500 arcs and 500 texts spread over the drawing area.
 std::string SyntheticDxf() {
   std::mt19937 rng(7);
   std::uniform_real_distribution<double> x(0, 1750), y(0, 1250), r(5, 200);
-  std::string d = "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
-  char buf[256];
+  std::string d = "999\nsynthetic\n  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n"
+                  "  0\nSECTION\n  2\nENTITIES\n";
+  const char* head = "330\n1F\n100\nAcDbEntity\n  8\n0\n  6\nContinuous\n 62\n";
+  char buf[512];
+  int handle = 0x100;
   for (int i = 0; i < 4000; ++i) {
     std::snprintf(buf, sizeof buf,
-                  "0\nLINE\n5\n%X\n8\n1\n6\nCONTINUOUS\n62\n5\n10\n%.3f\n20\n%.3f\n30\n0\n11\n%.3f\n"
-                  "21\n%.3f\n31\n0\n",
-                  0x100 + i, x(rng), y(rng), x(rng), y(rng));
+                  "  0\nLINE\n  5\n%X\n%s7\n100\nAcDbLine\n 10\n%.2f\n 20\n%.2f\n 30\n0\n"
+                  " 11\n%.2f\n 21\n%.2f\n 31\n0\n",
+                  handle++, head, x(rng), y(rng), x(rng), y(rng));
     d += buf;
   }
   for (int i = 0; i < 500; ++i) {
     std::snprintf(buf, sizeof buf,
-                  "0\nARC\n5\n%X\n8\n1\n6\nCONTINUOUS\n62\n5\n10\n%.3f\n20\n%.3f\n30\n0\n40\n%.3f\n"
-                  "50\n0\n51\n270\n",
-                  0x2000 + i, x(rng), y(rng), r(rng));
+                  "  0\nARC\n  5\n%X\n%s7\n100\nAcDbCircle\n 10\n%.2f\n 20\n%.2f\n 30\n0\n"
+                  " 40\n%.2f\n100\nAcDbArc\n 50\n0\n 51\n270\n",
+                  handle++, head, x(rng), y(rng), r(rng));
     d += buf;
   }
   for (int i = 0; i < 500; ++i) {
     std::snprintf(buf, sizeof buf,
-                  "0\nTEXT\n5\n%X\n8\n0\n6\nCONTINUOUS\n62\n7\n10\n%.3f\n20\n%.3f\n30\n0\n40\n20\n"
-                  "1\nLABEL %d\n",
-                  0x3000 + i, x(rng), y(rng), i);
+                  "  0\nTEXT\n  5\n%X\n%s7\n100\nAcDbText\n 10\n%.2f\n 20\n%.2f\n 30\n0\n"
+                  " 40\n20\n  1\nLABEL %d\n100\nAcDbText\n",
+                  handle++, head, x(rng), y(rng), i);
     d += buf;
   }
-  d += "0\nENDSEC\n0\nEOF\n";
+  d += "  0\nENDSEC\n  0\nEOF\n";
   return d;
 }
 
@@ -147,8 +151,29 @@ void BM_LoadDrawing5000(benchmark::State& state) {
     kx::LoadDrawing(s);
   }
   state.counters["lines"] = static_cast<double>(s.LineCount - 1);
+  state.counters["arcs"] = static_cast<double>(s.ArcCount - 1);
+  state.counters["texts"] = static_cast<double>(s.TextCount - 1);
 }
 BENCHMARK(BM_LoadDrawing5000)->Unit(benchmark::kMillisecond);
+
+// Loading and drawing the 5,000-entity drawing into a 1400 x 1000 image.
+void BM_LoadAndDrawDrawing5000(benchmark::State& state) {
+  fs::path p = WorkCopy() + "Data/Benc/Benc1.dxf";
+  fs::create_directories(p.parent_path());
+  kx::WriteFileAtomically(p, SyntheticDxf());
+  kx::AppState s = FreshState("Benc1");
+  QImage image(1400, 1000, QImage::Format_RGB32);
+  kx::QtImageCanvas canvas(image);
+  canvas.SetScale(0, 1250, 1750, 0);
+  for (auto _ : state) {
+    s.ActiveFormNumber = "Benc1";
+    kx::LoadDrawing(s);
+    kx::DrawLines(s, canvas);
+    kx::DrawArcs(s, canvas);
+    kx::DrawTexts(s, canvas);
+  }
+}
+BENCHMARK(BM_LoadAndDrawDrawing5000)->Unit(benchmark::kMillisecond);
 
 void BM_RewriteEverySettingsFile(benchmark::State& state) {
   kx::AppState s = FreshState("Flan1");

@@ -95,4 +95,14 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   }
 }
 
+bool WriteFileIfChanged(const std::filesystem::path& path, std::string_view contents) {
+  try {
+    if (ReadWholeFile(path) == contents) return false;
+  } catch (const FileError&) {
+    // Missing or unreadable: write it.
+  }
+  WriteFileAtomically(path, contents);
+  return true;
+}
+
 }  // namespace kx

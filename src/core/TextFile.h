@@ -19,4 +19,9 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // On failure the old file stays as it was and FileError is thrown.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// As WriteFileAtomically, but leaves the file alone when it already holds exactly `contents`
+// (form builds save the settings they just read; an unchanged file needs no disk sync).
+// Returns whether the file was written.
+bool WriteFileIfChanged(const std::filesystem::path& path, std::string_view contents);
+
 }  // namespace kx

@@ -60,7 +60,7 @@ std::string SettingsFileContents(const AppState& s) {
 void SaveSettings(AppState& s) {
   try {
     auto path = s.DataPath(SettingsFileSuffix(s.ActiveFormNumber));
-    WriteFileAtomically(path, SettingsFileContents(s));
+    WriteFileIfChanged(path, SettingsFileContents(s));
   } catch (const FileError&) {
     s.ActiveFormNumber = "Flan1";
   }

@@ -87,3 +87,20 @@ TEST(AtomicWrite, ReplacesWholeAndLeavesTheOldFileOnFailure) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST(AtomicWrite, UnchangedContentsAreNotRewritten) {
+  test::TempDir dir;
+  auto p = dir.Path() / "a.set";
+  EXPECT_TRUE(WriteFileIfChanged(p, "one"));   // missing: written
+  auto stamp = std::filesystem::last_write_time(p);
+  EXPECT_FALSE(WriteFileIfChanged(p, "one"));  // same bytes: left alone
+  EXPECT_EQ(std::filesystem::last_write_time(p), stamp);
+  EXPECT_TRUE(WriteFileIfChanged(p, "two"));
+  EXPECT_EQ(test::ReadFile(p), "two");
+}
+
+}  // namespace
+}  // namespace kx
