@@ -92,7 +92,7 @@ NotesDialog::NotesDialog(AppState& state, QWidget* parent, bool onTop)
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setReadOnly(true);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text1_->setMinimumSize(520, 360);
+  text1_->setMinimumSize(640, 380);
   layout->addWidget(text1_, 1);
   auto* ok = new QPushButton(tr("OK"), this);
   connect(ok, &QPushButton::clicked, this, &QDialog::close);
@@ -134,7 +134,7 @@ AboutDialog::AboutDialog(AppState& state, QWidget* parent)
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setReadOnly(true);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text1_->setMinimumSize(520, 280);
+  text1_->setMinimumSize(640, 300);  // room for the texts' 80-character lines
   layout->addWidget(text1_, 1);
   auto* buttons = new QHBoxLayout;
   acknowledgements_ = new QPushButton(tr("Acknowledgements"), this);
