@@ -103,7 +103,9 @@ double Label5Width(const AppState& s) {
 }
 
 double Label5Height(const AppState& s) {
-  return s.Metrics->Measure(s.Label5Caption, kLabelFace, kLabelSize, s.Label5Bold).Height *
+  // One line of the label's font, whatever its caption: measured without shaping a text.
+  static const std::string kNoText;
+  return s.Metrics->Measure(kNoText, kLabelFace, kLabelSize, s.Label5Bold).Height *
          UnitsPerTwipY(s);
 }
 

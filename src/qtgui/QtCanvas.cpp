@@ -48,7 +48,8 @@ void QtImageCanvas::UsePen(Rgb colour) {
 
 void QtImageCanvas::Line(double x1, double y1, double x2, double y2, Rgb colour) {
   UsePen(colour);
-  painter_->drawLine(ToDevice(x1, y1), ToDevice(x2, y2));
+  // Whole pixels, as the window draws: the integer path of the rasteriser is much quicker.
+  painter_->drawLine(ToDevice(x1, y1).toPoint(), ToDevice(x2, y2).toPoint());
 }
 
 void QtImageCanvas::FillRect(double x1, double y1, double x2, double y2, Rgb colour) {
