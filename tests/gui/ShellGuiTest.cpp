@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "forms/FormSettings.h"
 #include "forms/OptionMenus.h"
 #include "shell/ShellFixture.h"
 #include "shell/Navigation.h"
@@ -62,6 +63,14 @@ void ModelBuild(AppState& s, Canvas& c) {
   if (!name.empty()) s.ActiveFormName = name;
   s.View.Status[2].Text = s.ActiveFormNumber;
   s.View.Menu(MenuId::Class).Visible = SubSectorCode(s.ActiveFormNumber) == "Flan";
+  // Sizes at table rows 4 to 6.
+  s.View.List1.Visible = true;
+  s.View.List1.Entries = {{"1\"", 4}, {"2\"", 5}, {"3\"", 6}};
+  s.View.List1.SelectedIndex = s.SelectedRow >= 4 && s.SelectedRow <= 6 ? s.SelectedRow - 4 : 0;
+  s.View.List1.Left = 10;
+  s.View.List1.Top = 1100;
+  s.View.List1.Width = 150;
+  s.View.List1.Height = 300;
   c.FillRect(0, 0, 1750, 1250, kWhite);
   c.Line(100, 100, 1650, 1150, kNavy);
 }
@@ -311,6 +320,31 @@ TEST(ShellGui, OptionMenuItemStoresTheChoiceAndRebuilds) {
   // Another sub-sector's form hides the menu.
   w.Main->ToolbarButton(1)->click();
   EXPECT_FALSE(classMenu->menuAction()->isVisible());
+}
+
+TEST(ShellGui, SizeListMouseAndKeyReleaseChooseTheRow) {
+  GuiWorld w;
+  w.Main->OpenFirstForm();
+  gui::FormWindow* form = w.Main->ActiveForm();
+  ASSERT_NE(form, nullptr);
+  QListWidget* list = form->List(1);
+  ASSERT_TRUE(list->isVisibleTo(form));
+  ASSERT_EQ(list->count(), 3);
+  const QRect second = list->visualItemRect(list->item(1));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+  QTest::qWait(50);
+  EXPECT_EQ(w.S.SelectedRow, 5);
+  EXPECT_EQ(w.Main->ActiveForm()->List(1)->currentRow(), 1);
+  list = w.Main->ActiveForm()->List(1);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::qWait(50);
+  EXPECT_EQ(w.S.SelectedRow, 6);
+  AppState saved;  // the choice is in the form's settings file
+  saved.WorkPath = w.S.WorkPath;
+  saved.ActiveFormNumber = "Flan1";
+  LoadSettings(saved);
+  EXPECT_EQ(saved.SelectedRow, 6);
 }
 
 TEST(ShellGui, FormWindowShowsItsStatusPanelsAndPicture) {
