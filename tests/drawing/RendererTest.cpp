@@ -225,21 +225,24 @@ TEST(Renderer, PrintsInfoLinesByGroup) {
   f.s.InfoRegularWeight[2] = 1;
   set(7, "50", 600, 400);
   f.s.InfoLineSuffix[7] = "Long";
+  set(8, "0", 620, 420);
+  f.s.InfoLineSuffix[8] = "only 7, 13, 14 and 15 carry a suffix";
   set(30, "Note", 800, 900);
   set(100, "25.4", 700, 300);
   set(105, "x", 700, 250);
   f.s.InfoLine[6] = "not shown";
   PrintInfoLines(f.s, f.c);
   const auto texts = f.c.OfKind(CanvasOp::Text);
-  ASSERT_EQ(texts.size(), 6u);
+  ASSERT_EQ(texts.size(), 7u);
   struct Expect {
     std::string text;
     double x, y, size;
     bool bold;
-  } expect[] = {{"50.00 Long", -1, -1, 8, true}, {"Title", 130, 1135, 13, true},
+  } expect[] = {{"50.00 Long", -1, -1, 8, true}, {"N/A", -1, -1, 8, true},
+                {"Title", 130, 1135, 13, true},
                 {"Flange Wt = 12 Kg", 130, 1085, 8, false}, {"Note", 800, 900, 8, true},
                 {"25.40", -1, -1, 8, true}, {"x", -1, -1, 8, true}};
-  for (std::size_t i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(texts[i].Str, expect[i].text);
     if (expect[i].x >= 0) EXPECT_DOUBLE_EQ(texts[i].A, expect[i].x) << expect[i].text;
     if (expect[i].y >= 0) EXPECT_DOUBLE_EQ(texts[i].B, expect[i].y) << expect[i].text;
