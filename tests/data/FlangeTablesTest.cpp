@@ -68,7 +68,12 @@ TEST(FlangeTables, EveryClassHasItsThreeTablesInThePipeRowNumbering) {
     for (int r = 1; r <= 24; ++r) {
       EXPECT_EQ(mm(r, 1), in(r, 1)) << c << " row " << r;
       EXPECT_EQ(mm(r, 2), in(r, 2)) << c << " row " << r;
-      for (int col = 1; col <= 41; ++col) EXPECT_EQ(flom(r, col), mm(r, col)) << c << " row " << r;
+      for (int col = 1; col <= 41; ++col) {
+        EXPECT_EQ(flom(r, col), mm(r, col)) << c << " row " << r;
+        // A blank cell would print nothing, or drop the size from a list keyed on it.
+        EXPECT_FALSE(mm(r, col).empty()) << c << " row " << r << " column " << col;
+        EXPECT_FALSE(in(r, col).empty()) << c << " row " << r << " column " << col;
+      }
     }
     EXPECT_EQ(mm(4, 1), "1/2");
     EXPECT_EQ(mm(13, 1), "4");
@@ -243,8 +248,6 @@ TEST(FlangeTables, DrawingsPlaceFilledColumns) {
         if (mm(r, d.key) == "N/A" || (ringJoint && mm(r, Ring) == "N/A")) continue;
         for (int col : columns) {
           EXPECT_LE(col, 41) << d.code;
-          // Groove and raised-portion diameters are not given at every size by the sources.
-          if (col == 36) continue;
           EXPECT_FALSE(mm(r, col).empty()) << d.code << " " << c << " row " << r << " column " << col;
         }
       }

@@ -240,9 +240,10 @@ std::vector<std::string> FlangeRow(const FlangeData& data, int cls, int row, boo
     c[kFlRingPitch - 1] = Mm(j.PitchMm);
     c[kFlRtjAllowance - 1] = metric ? Trim(j.DepthMm - included * kMmPerInch, 2) : Trim(j.DepthMm / kMmPerInch - included, 3);
     c[kFlRing - 1] = j.Ring;
-    c[kFlRtjGap - 1] = j.GapMm ? Mm(*j.GapMm) : "";
+    // Not given by the sources: shown as not available rather than as a blank.
+    c[kFlRtjGap - 1] = j.GapMm ? Mm(*j.GapMm) : "N/A";
     c[kFlGrooveDepth - 1] = Mm(j.DepthMm);
-    c[kFlRaisedPortion - 1] = j.RaisedDiaMm ? Mm(*j.RaisedDiaMm) : "";
+    c[kFlRaisedPortion - 1] = j.RaisedDiaMm ? Mm(*j.RaisedDiaMm) : "N/A";
     c[kFlTfRtj - 1] = metric ? Trim(f.Tf * kMmPerInch + j.DepthMm, 1) : Trim(f.Tf + j.DepthMm / kMmPerInch, 3);
     c[kFlYWnRtj - 1] = metric ? Trim(f.YWn * kMmPerInch + j.DepthMm, 1) : Trim(f.YWn + j.DepthMm / kMmPerInch, 3);
     c[kFlYSoRtj - 1] = !f.YSo ? "N/A"
