@@ -72,7 +72,9 @@ std::vector<FormDef> FittingForms() {
   }
   {
     FormDef d = Buttweld("Ftbw10", "Eccentric Reducer", "Reducers", 3);
-    d.Tables.push_back(Table(2, "Pipe", "Pipe{S}", 4));
+    // The offset is half the difference of the pipe ODs: in inch units it must come from the
+    // inch pipe table, as for the concentric reducer, or millimetres would print as inches.
+    d.Tables.push_back(Table(2, "Pipe", "Pipe{S}", 4, "Pipe_Imperial_{S}"));
     d.TableCount = 2;
     ReducerLists(d, "Ftbw9", 32, 5);
     f.push_back(d);
@@ -86,7 +88,8 @@ std::vector<FormDef> FittingForms() {
                        {{"20", "30", "STD", "40", "60", "80s", "XS", "80", "100", "120", "140",
                          "160", "XXS"},
                         "40s"}})};
-    d.Tables.push_back(Table(2, "Pipe", "Pipe{S}", 4));
+    // The lap thickness shown is the pipe wall: the inch pipe table in inch units.
+    d.Tables.push_back(Table(2, "Pipe", "Pipe{S}", 4, "Pipe_Imperial_{S}"));
     d.TableCount = 2;
     f.push_back(d);
   }

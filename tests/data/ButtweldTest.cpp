@@ -345,3 +345,33 @@ TEST(Buttweld, DrawingPlaceholdersReadFilledColumns) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+// Values the forms compute from the pipe table follow the unit system: the eccentric
+// reducer's offset (half the OD difference) and the stub end's lap thickness (the pipe wall).
+TEST(Buttweld, PipeValuesOfReducerAndStubEndFollowTheUnits) {
+  Tree tree;
+  struct Case {
+    bool inches;
+    const char* pipeTable;
+    double offset;  // 4" x 2": (114.3 - 60.3) / 2 mm, (4.500 - 2.375) / 2 in
+  } cases[] = {{false, "Pipe40", 27.0}, {true, "Pipe_Imperial_40", 1.0625}};
+  for (const Case& c : cases) {
+    AppState s;
+    ASSERT_EQ(Build(tree, s, "Ftbw10", 9, c.inches, false, 13, 9), "");
+    EXPECT_EQ(s.TableName[2], c.pipeTable);
+    EXPECT_NEAR(NumericValue(s.Tables.Cell(1, 13, 5)), c.offset, 1e-9) << c.pipeTable;
+  }
+  for (bool inches : {false, true}) {
+    AppState s;
+    ASSERT_EQ(Build(tree, s, "Ftbw11", 7, inches), "");
+    EXPECT_EQ(s.TableName[2], inches ? "Pipe_Imperial_40s" : "Pipe40s");
+    // ASME B36.19M: 4" Sch 40S wall 6.02 mm, 0.237 in.
+    EXPECT_NEAR(NumericValue(s.Tables.Cell(2, 13, 4)), inches ? 0.237 : 6.02, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace kx
