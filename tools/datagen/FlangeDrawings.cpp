@@ -94,14 +94,17 @@ void PlacedVertical(Drawing& d, double y1, double f1, double y2, double f2, doub
 
 // The flange ring with its face, bolt holes and (optionally) a hub, as a half section. `rBore`
 // 0 draws a blind flange; `hubTop` equal to the back face draws no hub.
+// `rPassage` and `ySeat` (socket-welding flanges): below the seat the bore narrows to the passage.
 void FlangeBody(Drawing& d, const Shape& s, bool ringJoint, bool raisedFace, double rHubBase, double rHubTop,
-                double hubTop, double rBore, double hubTaperEnd) {
+                double hubTop, double rBore, double hubTaperEnd, double rPassage = 0, double ySeat = 0) {
   const double cx = s.cx, y0 = s.y0, yF = y0 + s.face, yB = s.Back();
   const double rFace = raisedFace || ringJoint ? s.rFace : s.rO;
   const bool hub = hubTop > yB + 1;
   // Outline of the left (cut) half, from the bore at the face round to the bore at the top.
+  const bool socket = rPassage > 0;
+  const double rFaceBore = socket ? rPassage : rBore;
   std::vector<Pt> left;
-  left.push_back({cx - rBore, raisedFace || ringJoint ? y0 : y0});
+  left.push_back({cx - rFaceBore, y0});
   left.push_back({cx - rFace, y0});
   if (raisedFace || ringJoint) left.push_back({cx - rFace, yF});
   left.push_back({cx - s.rO, raisedFace || ringJoint ? yF : y0});
@@ -116,12 +119,21 @@ void FlangeBody(Drawing& d, const Shape& s, bool ringJoint, bool raisedFace, dou
   const double top = hub ? hubTop : yB;
   if (rBore > 0) left.push_back({cx - rBore, top});
   Polyline(d, left);
-  if (rBore > 0) d.Line({cx - rBore, top}, {cx - rBore, y0});  // cut bore wall
+  if (socket) {
+    // Cut socket wall, seat and passage.
+    Polyline(d, {{cx - rBore, top}, {cx - rBore, ySeat}, {cx - rPassage, ySeat}, {cx - rPassage, y0}});
+  } else if (rBore > 0) {
+    d.Line({cx - rBore, top}, {cx - rBore, y0});  // cut bore wall
+  }
   // Right half in view: the same contour; the bore hidden.
   std::vector<Pt> right;
   for (const Pt& p : left) right.push_back({2 * cx - p.x, p.y});
   Polyline(d, right);
-  if (rBore > 0) {
+  if (socket) {
+    Polyline(d, {{cx + rBore, top}, {cx + rBore, ySeat}, {cx + rPassage, ySeat}, {cx + rPassage, y0}}, Stroke::Hidden);
+    d.Line({cx - rBore, top}, {cx + rBore, top});
+    d.Line({cx - rPassage, y0}, {cx + rPassage, y0});
+  } else if (rBore > 0) {
     d.Line({cx + rBore, top}, {cx + rBore, y0}, Stroke::Hidden);
     d.Line({cx - rBore, top}, {cx + rBore, top});
     d.Line({cx - rBore, y0}, {cx + rBore, y0});
@@ -144,6 +156,7 @@ void FlangeBody(Drawing& d, const Shape& s, bool ringJoint, bool raisedFace, dou
   const double in = rBore > 0 ? cx - rBore : cx;
   HatchPolygon(d, {{hx + s.rHole, ringBottom}, {in, ringBottom}, {in, yB}, {hx + s.rHole, yB}}, 12);
   if (raisedFace || ringJoint) HatchPolygon(d, {{cx - rFace, y0}, {in, y0}, {in, yF}, {cx - rFace, yF}}, 12);
+  if (socket) HatchPolygon(d, {{in, y0}, {cx - rPassage, y0}, {cx - rPassage, ySeat}, {in, ySeat}}, 12);
   if (hub) {
     if (hubTaperEnd > yB)
       HatchPolygon(d, {{cx - rHubBase, yB}, {in, yB}, {in, hubTaperEnd}, {cx - rHubTop, hubTaperEnd}}, 12);
@@ -198,22 +211,15 @@ Drawing FlangeDrawing(const std::string& code, Kind kind, bool ringJoint) {
     case Kind::Blind:
       hubTop = s.Back(), rBore = 0;
       break;
-    case Kind::SocketWeld:
-      rBore = 80;
-      break;
     default:
       break;
   }
-  FlangeBody(d, s, ringJoint, raisedFace, rHubBase, rHubTop, hubTop, rBore, taperEnd);
+  // Socket-welding flange: the pipe enters from the hub end and seats on a shoulder at the
+  // socket depth; below it the passage is the pipe's bore.
+  const bool socket = kind == Kind::SocketWeld;
+  FlangeBody(d, s, ringJoint, raisedFace, rHubBase, rHubTop, hubTop, rBore, taperEnd, socket ? 80 : 0,
+             socket ? hubTop - 150 : 0);
   const double cx = s.cx, y0 = s.y0, yB = s.Back();
-  if (kind == Kind::SocketWeld) {
-    // Socket: the pipe seats on a shoulder; the socket bore is larger than the passage.
-    const double rs = 105, ySeat = s.y0 + 60;
-    d.Line({cx - rs, hubTop}, {cx - rs, ySeat});
-    d.Line({cx - rs, ySeat}, {cx - rBore, ySeat});
-    d.Line({cx + rs, hubTop}, {cx + rs, ySeat}, Stroke::Hidden);
-    d.Line({cx + rs, ySeat}, {cx + rBore, ySeat}, Stroke::Hidden);
-  }
   if (kind == Kind::Threaded) {
     // Thread in the bore, shown as the thread root line.
     d.Line({cx - rBore - 8, hubTop}, {cx - rBore - 8, yB + 10}, Stroke::Hidden);
