@@ -196,23 +196,42 @@ TEST(FlangeTables, RingJointLengthsAreTheRaisedFaceLengthsPlusTheAllowance) {
   }
 }
 
-// The weld-neck weight of the WeldNeck Flange form (ring, hub taken as cylinder of A plus half
-// the difference to X, bored to the pipe, less the bolt holes, 7850 kg/m3) lands close to the
-// cone-hub weight of the table for the standard-wall bore.
+// The weld-neck weight of the WeldNeck Flange form: ring, hub taken as a cylinder of A plus half
+// the difference to X, bored to the pipe, less the bolt holes, 7850 kg/m3.
+double FormWeldNeckWeight(const Table& mm, const Table& pipe, int r) {
+  auto area = [](double d) { return 3.14 * d * d / 4; };
+  const double t = mm.V(r, Tf), L = mm.V(r, YWn) - t, B = pipe.V(r, 6);
+  return 7850 *
+         (t * (area(mm.V(r, O)) - area(B)) + L * (area(mm.V(r, A)) - area(B)) +
+          L * (area(mm.V(r, X)) - area(mm.V(r, A))) / 2 - mm.V(r, Bolts) * t * area(mm.V(r, Hole))) /
+         1e9;
+}
+
+// The form's weight lands close to the cone-hub weight of the table for the standard-wall bore.
 TEST(FlangeTables, WeldNeckWeightOfTheFormAgreesWithTheTable) {
   Table pipe("Pipe", "PipeSTD");
   for (const char* c : kClasses) {
     Table mm("Flan", std::string("flg") + c);
     for (int r = 4; r <= 24; ++r) {
       if (mm(r, RfHeight) == "N/A" || mm(r, WeightWn) == "N/A") continue;
-      auto area = [](double d) { return 3.14 * d * d / 4; };
-      const double t = mm.V(r, Tf), L = mm.V(r, YWn) - t, B = pipe.V(r, 6);
-      const double form = 7850 *
-                          (t * (area(mm.V(r, O)) - area(B)) + L * (area(mm.V(r, A)) - area(B)) +
-                           L * (area(mm.V(r, X)) - area(mm.V(r, A))) / 2 - mm.V(r, Bolts) * t * area(mm.V(r, Hole))) /
-                          1e9;
-      EXPECT_NEAR(form, mm.V(r, WeightWn), 0.1 * mm.V(r, WeightWn) + 0.3) << c << " row " << r;
+      EXPECT_NEAR(FormWeldNeckWeight(mm, pipe, r), mm.V(r, WeightWn), 0.1 * mm.V(r, WeightWn) + 0.3)
+          << c << " row " << r;
     }
+  }
+}
+
+// Published approximate weights, kg, of Class 300 flanges (zaffertec.com "ANSI B16.5 Forged
+// Flanges, Class 300 Normal Flanges"): weld neck, slip-on, blind.
+TEST(FlangeTables, WeightsLandNearPublishedClass300Weights) {
+  const struct {
+    int row;
+    double weldNeck, slipOn, blind;
+  } cases[] = {{4, 0.78, 0.62, 0.62}, {8, 3.06, 2.53, 2.68}, {9, 3.4, 2.8, 3.09}, {10, 5.31, 4.25, 4.75}};
+  Table pipe("Pipe", "PipeSTD"), mm("Flan", "flg300");
+  for (const auto& c : cases) {
+    EXPECT_NEAR(FormWeldNeckWeight(mm, pipe, c.row), c.weldNeck, 0.1 * c.weldNeck) << "row " << c.row;
+    EXPECT_NEAR(mm.V(c.row, WeightSo), c.slipOn, 0.06 * c.slipOn) << "row " << c.row;
+    EXPECT_NEAR(mm.V(c.row, WeightBlind), c.blind, 0.06 * c.blind) << "row " << c.row;
   }
 }
 
