@@ -136,6 +136,17 @@ TEST(LoadDrawing, MissingFileDrawsNothingAndSaysWhich) {
   EXPECT_TRUE(test::Messages(s).empty());
 }
 
+TEST(LoadDrawing, UnreadableFileDrawsNothing) {
+  test::TempDir dir;
+  dir.MakeDir("Data/Flan/Flan1.dxf");  // a folder where the file should be
+  AppState s;
+  s.WorkPath = dir.WorkPath();
+  s.ActiveFormNumber = "Flan1";
+  LoadDrawing(s);
+  EXPECT_EQ(s.DrawingProblem, "unreadable");
+  EXPECT_EQ(s.LineCount, 1);
+}
+
 TEST(LoadDrawing, DamagedFilesEndInRecordsOrAnOrderlyRefusal) {
   std::string binary;
   for (int i = 0; i < 200000; ++i) binary += static_cast<char>((i * 7919) % 256);

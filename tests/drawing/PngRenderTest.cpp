@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <array>
 
 #include "drawing/DxfFixture.h"
 #include "drawing/Renderer.h"
@@ -80,6 +81,45 @@ TEST(PngRender, DrawsTheFormIntoAnImage) {
   ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "PNG"));
   QImage back(QString::fromStdString(file.string()));
   EXPECT_EQ(back.size(), QSize(1400, 1000));
+}
+
+TEST(PngRender, ArcsRunCounterClockwiseOnScreen) {
+  App();
+  // Navy pixels per quadrant around the centre (875, 625) of a 700 x 500 image of the area.
+  auto quadrants = [](double start, double end) {
+    QImage image(700, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QtImageCanvas c(image);
+      c.Arc(875, 625, 300, start, end, 0.96, kNavy);
+    }
+    std::array<int, 4> q{};  // upper right, upper left, lower left, lower right
+    for (int y = 0; y < 500; ++y)
+      for (int x = 0; x < 700; ++x) {
+        if (image.pixelColor(x, y) != QColor(0, 0, 68)) continue;
+        const bool right = x > 352, upper = y < 248, left = x < 348, lower = y > 252;
+        if (right && upper) ++q[0];
+        if (left && upper) ++q[1];
+        if (left && lower) ++q[2];
+        if (right && lower) ++q[3];
+      }
+    return q;
+  };
+  struct Case {
+    double start, end;
+    std::array<bool, 4> drawn;
+  } cases[] = {
+      {0, 1.57, {true, false, false, false}},
+      {1.57, 3.14, {false, true, false, false}},
+      {4.71, 1.57, {true, false, false, true}},  // through 0
+      {0, 6.28, {true, true, true, true}},
+  };
+  for (const auto& c : cases) {
+    const auto q = quadrants(c.start, c.end);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(q[static_cast<std::size_t>(i)] > 20, c.drawn[static_cast<std::size_t>(i)])
+          << c.start << " to " << c.end << ", quadrant " << i;
+  }
 }
 
 TEST(PngRender, MeasuresWithTheFontItPaints) {
