@@ -23,10 +23,36 @@ const char* const kClasses[] = {"150", "300", "400", "600", "900", "1500", "2500
 
 // Columns of the flange tables (docs/data.md).
 enum {
-  O = 3, Tf = 4, X = 5, A = 6, RfDia = 7, W = 8, YWn = 9, YLap = 10, YSo = 11, RfHeight = 12, RingPitch = 13,
-  RtjAllowance = 14, Ring = 15, Gap = 16, Socket = 17, BoreSo = 18, Bolts = 20, BoltIn = 21, StudRf = 23,
-  StudRtj = 24, Hole = 25, BoltM = 26, WeightLwn = 27, WeightSo = 28, WeightBlind = 29, WeightWn = 30, TfRtj = 37, YWnRtj = 38,
-  BoltSetRf = 40, BoltSetRtj = 41
+  O = 3,
+  Tf = 4,
+  X = 5,
+  A = 6,
+  RfDia = 7,
+  W = 8,
+  YWn = 9,
+  YLap = 10,
+  YSo = 11,
+  RfHeight = 12,
+  RingPitch = 13,
+  RtjAllowance = 14,
+  Ring = 15,
+  Gap = 16,
+  Socket = 17,
+  BoreSo = 18,
+  Bolts = 20,
+  BoltIn = 21,
+  StudRf = 23,
+  StudRtj = 24,
+  Hole = 25,
+  BoltM = 26,
+  WeightLwn = 27,
+  WeightSo = 28,
+  WeightBlind = 29,
+  WeightWn = 30,
+  TfRtj = 37,
+  YWnRtj = 38,
+  BoltSetRf = 40,
+  BoltSetRtj = 41
 };
 
 // A copy of the generated tree, made once: loading a table saves the form's settings, which
@@ -60,7 +86,9 @@ TEST(FlangeTables, EveryClassHasItsThreeTablesInThePipeRowNumbering) {
   for (const char* c : kClasses) {
     Table mm("Flan", std::string("flg") + c), in("Flan", std::string("FLG_Imperial_") + c),
         flom("Flom", std::string("flg") + c);
-    EXPECT_TRUE(test::Messages(mm.s).empty() && test::Messages(in.s).empty() && test::Messages(flom.s).empty()) << c;
+    EXPECT_TRUE(test::Messages(mm.s).empty() && test::Messages(in.s).empty() &&
+                test::Messages(flom.s).empty())
+        << c;
     ASSERT_EQ(mm.Rows(), 24) << c;
     ASSERT_EQ(in.Rows(), 24) << c;
     ASSERT_EQ(flom.Rows(), 39) << c;
@@ -91,27 +119,46 @@ TEST(FlangeTables, SpotValuesOfTheStandard) {
     int row, col;
     const char *mm, *in;
   } cases[] = {
-      {"300", 13, O, "254", "10"},          {"300", 13, Tf, "31.8", "1.25"},  // tf 1.19 + 0.06
-      {"300", 13, YWn, "85.9", "3.38"},     {"300", 13, YSo, "47.8", "1.88"},
-      {"300", 13, W, "200.2", "7.88"},      {"300", 13, Bolts, "8", "8"},
-      {"300", 13, BoltIn, "3/4", "3/4"},    {"300", 13, BoltM, "20", "20"},
-      {"300", 13, Hole, "22.2", "0.875"},   {"300", 13, StudRf, "114.3", "4.5"},
-      {"300", 13, StudRtj, "127", "5"},     {"300", 13, Ring, "R37", "R37"},
-      {"300", 13, RfHeight, "1.5", "0.06"}, {"600", 13, RfHeight, "6.4", "0.25"},
-      {"150", 4, O, "88.9", "3.5"},         {"150", 4, Tf, "11.2", "0.44"},
-      {"150", 8, YWn, "62", "2.44"},        // as printed before 2013; one source's 2.83 in is a typo
-      {"600", 18, Tf, "66.5", "2.62"},      {"600", 18, Bolts, "20", "20"},
-      {"2500", 18, O, "762", "30"},         {"2500", 18, Ring, "R60", "R60"},
-      {"2500", 18, BoltIn, "2-3/4", "2-3/4"}, {"2500", 18, BoltM, "N/A", "N/A"},
-      {"1500", 24, BoltIn, "3-1/2", "3-1/2"}, {"1500", 24, Hole, "92.1", "3.625"},
-      {"1500", 11, Hole, "31.8", "1.25"},   {"2500", 15, Ring, "R47", "R47"},
+      {"300", 13, O, "254", "10"},
+      {"300", 13, Tf, "31.8", "1.25"},  // tf 1.19 + 0.06
+      {"300", 13, YWn, "85.9", "3.38"},
+      {"300", 13, YSo, "47.8", "1.88"},
+      {"300", 13, W, "200.2", "7.88"},
+      {"300", 13, Bolts, "8", "8"},
+      {"300", 13, BoltIn, "3/4", "3/4"},
+      {"300", 13, BoltM, "20", "20"},
+      {"300", 13, Hole, "22.2", "0.875"},
+      {"300", 13, StudRf, "114.3", "4.5"},
+      {"300", 13, StudRtj, "127", "5"},
+      {"300", 13, Ring, "R37", "R37"},
+      {"300", 13, RfHeight, "1.5", "0.06"},
+      {"600", 13, RfHeight, "6.4", "0.25"},
+      {"150", 4, O, "88.9", "3.5"},
+      {"150", 4, Tf, "11.2", "0.44"},
+      {"150", 8, YWn, "62", "2.44"},  // as printed before 2013; one source's 2.83 in is a typo
+      {"600", 18, Tf, "66.5", "2.62"},
+      {"600", 18, Bolts, "20", "20"},
+      {"2500", 18, O, "762", "30"},
+      {"2500", 18, Ring, "R60", "R60"},
+      {"2500", 18, BoltIn, "2-3/4", "2-3/4"},
+      {"2500", 18, BoltM, "N/A", "N/A"},
+      {"1500", 24, BoltIn, "3-1/2", "3-1/2"},
+      {"1500", 24, Hole, "92.1", "3.625"},
+      {"1500", 11, Hole, "31.8", "1.25"},
+      {"2500", 15, Ring, "R47", "R47"},
       // Class 400 NPS 1/2 to 3-1/2 are Class 600 flanges; Class 900 NPS 1/2 to 2-1/2 Class 1500.
-      {"400", 9, O, "165.1", "6.5"},        {"400", 9, StudRf, "108", "4.25"},
-      {"900", 4, O, "120.7", "4.75"},       {"900", 4, Ring, "R12", "R12"},
-      {"400", 13, Ring, "R37", "R37"},      {"300", 7, Ring, "R18", "R18"},
-      {"150", 6, RingPitch, "47.63", "1.875"}, {"300", 6, RingPitch, "50.8", "2"},
-      {"300", 18, RingPitch, "381", "15"},  {"1500", 21, RingPitch, "533.4", "21"},
-      {"300", 13, Gap, "6", "0.236"},       {"150", 4, Socket, "9.7", "0.38"},
+      {"400", 9, O, "165.1", "6.5"},
+      {"400", 9, StudRf, "108", "4.25"},
+      {"900", 4, O, "120.7", "4.75"},
+      {"900", 4, Ring, "R12", "R12"},
+      {"400", 13, Ring, "R37", "R37"},
+      {"300", 7, Ring, "R18", "R18"},
+      {"150", 6, RingPitch, "47.63", "1.875"},
+      {"300", 6, RingPitch, "50.8", "2"},
+      {"300", 18, RingPitch, "381", "15"},
+      {"1500", 21, RingPitch, "533.4", "21"},
+      {"300", 13, Gap, "6", "0.236"},
+      {"150", 4, Socket, "9.7", "0.38"},
   };
   for (const auto& c : cases) {
     Table mm("Flan", std::string("flg") + c.cls), in("Flan", std::string("FLG_Imperial_") + c.cls);
@@ -125,10 +172,11 @@ TEST(FlangeTables, SizesAClassDoesNotCoverReadNotAvailable) {
     const char* cls;
     int row, col;
   } cases[] = {
-      {"150", 1, RfHeight},  {"150", 3, RingPitch}, {"2500", 19, RfHeight}, {"2500", 24, O},
-      {"900", 23, RfHeight}, {"1500", 23, O},       {"150", 4, RingPitch},  {"150", 5, Ring},
-      {"300", 23, RingPitch}, {"150", 12, RingPitch}, {"150", 13, Socket},  {"1500", 13, YSo},
-      {"2500", 11, Socket},  {"600", 13, WeightLwn},  // long weld necks are not dimensioned by B16.5
+      {"150", 1, RfHeight},   {"150", 3, RingPitch},  {"2500", 19, RfHeight}, {"2500", 24, O},
+      {"900", 23, RfHeight},  {"1500", 23, O},        {"150", 4, RingPitch},  {"150", 5, Ring},
+      {"300", 23, RingPitch}, {"150", 12, RingPitch}, {"150", 13, Socket},    {"1500", 13, YSo},
+      {"2500", 11, Socket},   {"600", 13, WeightLwn},  // long weld necks are not dimensioned by
+                                                       // B16.5
   };
   for (const auto& c : cases) {
     Table mm("Flan", std::string("flg") + c.cls), in("Flan", std::string("FLG_Imperial_") + c.cls);
@@ -148,8 +196,8 @@ TEST(FlangeTables, LargeSizesCarryOnlyTheSeriesAOutsideDiameter) {
     const char* cls;
     int row;
     const char* o;
-  } cases[] = {{"150", 25, "870"}, {"300", 36, "1466.9"}, {"900", 36, "1784.4"}, {"900", 37, "N/A"}, {"1500", 25, "N/A"},
-               {"2500", 39, "N/A"}};
+  } cases[] = {{"150", 25, "870"}, {"300", 36, "1466.9"}, {"900", 36, "1784.4"},
+               {"900", 37, "N/A"}, {"1500", 25, "N/A"},   {"2500", 39, "N/A"}};
   for (const auto& c : cases) {
     Table flom("Flom", std::string("flg") + c.cls);
     EXPECT_EQ(flom(c.row, O), c.o) << c.cls << " row " << c.row;
@@ -160,7 +208,8 @@ TEST(FlangeTables, LargeSizesCarryOnlyTheSeriesAOutsideDiameter) {
 // Every size a class covers has its face keys filled, so the size lists never skip a row before
 // the selected one, and the inch table describes the same flange as the millimetre table.
 TEST(FlangeTables, InchAndMillimetreTablesAgree) {
-  const int lengths[] = {O, Tf, X, A, W, YWn, RfHeight, RtjAllowance, Gap, StudRf, StudRtj, Hole, TfRtj, YWnRtj};
+  const int lengths[] = {O,   Tf,     X,       A,    W,     YWn,   RfHeight, RtjAllowance,
+                         Gap, StudRf, StudRtj, Hole, TfRtj, YWnRtj};
   for (const char* c : kClasses) {
     Table mm("Flan", std::string("flg") + c), in("Flan", std::string("FLG_Imperial_") + c);
     for (int r = 4; r <= 24; ++r) {
@@ -173,7 +222,8 @@ TEST(FlangeTables, InchAndMillimetreTablesAgree) {
           EXPECT_EQ(in(r, col), mm(r, col)) << where << " column " << col;
           continue;
         }
-        EXPECT_NEAR(in.V(r, col) * 25.4, mm.V(r, col), 0.06 + 0.001 * mm.V(r, col)) << where << " column " << col;
+        EXPECT_NEAR(in.V(r, col) * 25.4, mm.V(r, col), 0.06 + 0.001 * mm.V(r, col))
+            << where << " column " << col;
       }
       for (int col : {Ring, Bolts, BoltIn, BoltM, WeightSo, WeightBlind, BoltSetRf, BoltSetRtj})
         EXPECT_EQ(in(r, col), mm(r, col)) << where << " column " << col;
@@ -203,7 +253,8 @@ double FormWeldNeckWeight(const Table& mm, const Table& pipe, int r) {
   const double t = mm.V(r, Tf), L = mm.V(r, YWn) - t, B = pipe.V(r, 6);
   return 7850 *
          (t * (area(mm.V(r, O)) - area(B)) + L * (area(mm.V(r, A)) - area(B)) +
-          L * (area(mm.V(r, X)) - area(mm.V(r, A))) / 2 - mm.V(r, Bolts) * t * area(mm.V(r, Hole))) /
+          L * (area(mm.V(r, X)) - area(mm.V(r, A))) / 2 -
+          mm.V(r, Bolts) * t * area(mm.V(r, Hole))) /
          1e9;
 }
 
@@ -226,10 +277,12 @@ TEST(FlangeTables, WeightsLandNearPublishedClass300Weights) {
   const struct {
     int row;
     double weldNeck, slipOn, blind;
-  } cases[] = {{4, 0.78, 0.62, 0.62}, {8, 3.06, 2.53, 2.68}, {9, 3.4, 2.8, 3.09}, {10, 5.31, 4.25, 4.75}};
+  } cases[] = {
+      {4, 0.78, 0.62, 0.62}, {8, 3.06, 2.53, 2.68}, {9, 3.4, 2.8, 3.09}, {10, 5.31, 4.25, 4.75}};
   Table pipe("Pipe", "PipeSTD"), mm("Flan", "flg300");
   for (const auto& c : cases) {
-    EXPECT_NEAR(FormWeldNeckWeight(mm, pipe, c.row), c.weldNeck, 0.1 * c.weldNeck) << "row " << c.row;
+    EXPECT_NEAR(FormWeldNeckWeight(mm, pipe, c.row), c.weldNeck, 0.1 * c.weldNeck)
+        << "row " << c.row;
     EXPECT_NEAR(mm.V(c.row, WeightSo), c.slipOn, 0.06 * c.slipOn) << "row " << c.row;
     EXPECT_NEAR(mm.V(c.row, WeightBlind), c.blind, 0.06 * c.blind) << "row " << c.row;
   }
@@ -241,11 +294,12 @@ TEST(FlangeTables, DrawingsPlaceFilledColumns) {
   const struct {
     const char* code;
     int key;
-  } drawings[] = {{"Flan1", RfHeight}, {"Flan1a", RingPitch}, {"Flan2", RfHeight}, {"Flan2a", RingPitch},
-                  {"Flan3", RfHeight}, {"Flan3a", RingPitch}, {"Flan4", 22},       {"Flan4a", 22},
-                  {"Flan5", Socket},   {"Flan5a", Socket},    {"Flan6", YLap},     {"Flan7", RfHeight},
-                  {"Flre1", RfHeight}, {"Flre1a", RfHeight},  {"Flre1b", RfHeight}, {"Flre1c", RfHeight},
-                  {"Flre2", RfHeight}, {"Flre2a", RfHeight}};
+  } drawings[] = {{"Flan1", RfHeight},   {"Flan1a", RingPitch}, {"Flan2", RfHeight},
+                  {"Flan2a", RingPitch}, {"Flan3", RfHeight},   {"Flan3a", RingPitch},
+                  {"Flan4", 22},         {"Flan4a", 22},        {"Flan5", Socket},
+                  {"Flan5a", Socket},    {"Flan6", YLap},       {"Flan7", RfHeight},
+                  {"Flre1", RfHeight},   {"Flre1a", RfHeight},  {"Flre1b", RfHeight},
+                  {"Flre1c", RfHeight},  {"Flre2", RfHeight},   {"Flre2a", RfHeight}};
   for (const auto& d : drawings) {
     AppState s;
     s.WorkPath = WorkPath();
@@ -260,14 +314,16 @@ TEST(FlangeTables, DrawingsPlaceFilledColumns) {
         columns.insert(RoundToInt(std::fabs(NumericValue(rec[4]) - NumericValue(rec[2]))));
     }
     ASSERT_FALSE(columns.empty()) << d.code;
-    const bool ringJoint = std::string(d.code).size() == 6 && std::string(d.code).substr(0, 4) == "Flan";
+    const bool ringJoint =
+        std::string(d.code).size() == 6 && std::string(d.code).substr(0, 4) == "Flan";
     for (const char* c : kClasses) {
       Table mm("Flan", std::string("flg") + c);
       for (int r = 4; r <= 24; ++r) {
         if (mm(r, d.key) == "N/A" || (ringJoint && mm(r, Ring) == "N/A")) continue;
         for (int col : columns) {
           EXPECT_LE(col, 41) << d.code;
-          EXPECT_FALSE(mm(r, col).empty()) << d.code << " " << c << " row " << r << " column " << col;
+          EXPECT_FALSE(mm(r, col).empty())
+              << d.code << " " << c << " row " << r << " column " << col;
         }
       }
     }

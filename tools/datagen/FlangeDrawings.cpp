@@ -16,13 +16,13 @@ enum class Kind { WeldNeck, SlipOn, Blind, Threaded, SocketWeld, Lapped, LongWel
 
 // Proportions of the drawn flange (drawing units; the drawing is a picture, not to scale).
 struct Shape {
-  double cx = 900;       // axis
-  double y0 = 430;       // gasket face (raised face or raised portion)
-  double face = 15;      // raised face / raised portion height
-  double disc = 90;      // flange ring thickness behind the face
+  double cx = 900;   // axis
+  double y0 = 430;   // gasket face (raised face or raised portion)
+  double face = 15;  // raised face / raised portion height
+  double disc = 90;  // flange ring thickness behind the face
   double rO = 300, rW = 240, rHole = 16, rFace = 175;
   double rX = 150, rA = 100, rBore = 80;
-  double yHub = 740;     // hub end
+  double yHub = 740;  // hub end
   double Back() const { return y0 + face + disc; }
 };
 
@@ -66,8 +66,8 @@ void ReserveFormAreas(Drawing& d) {
 }
 
 // A labelled value of the list beside the drawing: label at x, value centred on vx.
-void ListValue(Drawing& d, double x, double vx, double y, const std::string& label, int column, ValueKind kind,
-               int maxChars = 8) {
+void ListValue(Drawing& d, double x, double vx, double y, const std::string& label, int column,
+               ValueKind kind, int maxChars = 8) {
   d.Text({x, y}, label);
   // The program prints a value about 18 units lower than a label at the same point.
   d.Value({vx, y + 28}, column, kind, maxChars);
@@ -95,8 +95,9 @@ void PlacedVertical(Drawing& d, double y1, double f1, double y2, double f2, doub
 // The flange ring with its face, bolt holes and (optionally) a hub, as a half section. `rBore`
 // 0 draws a blind flange; `hubTop` equal to the back face draws no hub.
 // `rPassage` and `ySeat` (socket-welding flanges): below the seat the bore narrows to the passage.
-void FlangeBody(Drawing& d, const Shape& s, bool ringJoint, bool raisedFace, double rHubBase, double rHubTop,
-                double hubTop, double rBore, double hubTaperEnd, double rPassage = 0, double ySeat = 0) {
+void FlangeBody(Drawing& d, const Shape& s, bool ringJoint, bool raisedFace, double rHubBase,
+                double rHubTop, double hubTop, double rBore, double hubTaperEnd,
+                double rPassage = 0, double ySeat = 0) {
   const double cx = s.cx, y0 = s.y0, yF = y0 + s.face, yB = s.Back();
   const double rFace = raisedFace || ringJoint ? s.rFace : s.rO;
   const bool hub = hubTop > yB + 1;
@@ -121,7 +122,8 @@ void FlangeBody(Drawing& d, const Shape& s, bool ringJoint, bool raisedFace, dou
   Polyline(d, left);
   if (socket) {
     // Cut socket wall, seat and passage.
-    Polyline(d, {{cx - rBore, top}, {cx - rBore, ySeat}, {cx - rPassage, ySeat}, {cx - rPassage, y0}});
+    Polyline(d,
+             {{cx - rBore, top}, {cx - rBore, ySeat}, {cx - rPassage, ySeat}, {cx - rPassage, y0}});
   } else if (rBore > 0) {
     d.Line({cx - rBore, top}, {cx - rBore, y0});  // cut bore wall
   }
@@ -130,7 +132,9 @@ void FlangeBody(Drawing& d, const Shape& s, bool ringJoint, bool raisedFace, dou
   for (const Pt& p : left) right.push_back({2 * cx - p.x, p.y});
   Polyline(d, right);
   if (socket) {
-    Polyline(d, {{cx + rBore, top}, {cx + rBore, ySeat}, {cx + rPassage, ySeat}, {cx + rPassage, y0}}, Stroke::Hidden);
+    Polyline(d,
+             {{cx + rBore, top}, {cx + rBore, ySeat}, {cx + rPassage, ySeat}, {cx + rPassage, y0}},
+             Stroke::Hidden);
     d.Line({cx - rBore, top}, {cx + rBore, top});
     d.Line({cx - rPassage, y0}, {cx + rPassage, y0});
   } else if (rBore > 0) {
@@ -152,14 +156,19 @@ void FlangeBody(Drawing& d, const Shape& s, bool ringJoint, bool raisedFace, dou
   d.Line({cx + s.rW + s.rHole, ringBottom}, {cx + s.rW + s.rHole, yB}, Stroke::Hidden);
   for (double x : {hx, cx + s.rW}) d.Line({x, ringBottom - 12}, {x, yB + 12}, Stroke::Centre);
   // Section hatching of the left half: outer ring, inner ring (with face) and hub.
-  HatchPolygon(d, {{cx - s.rO, ringBottom}, {hx - s.rHole, ringBottom}, {hx - s.rHole, yB}, {cx - s.rO, yB}}, 12);
+  HatchPolygon(
+      d, {{cx - s.rO, ringBottom}, {hx - s.rHole, ringBottom}, {hx - s.rHole, yB}, {cx - s.rO, yB}},
+      12);
   const double in = rBore > 0 ? cx - rBore : cx;
   HatchPolygon(d, {{hx + s.rHole, ringBottom}, {in, ringBottom}, {in, yB}, {hx + s.rHole, yB}}, 12);
-  if (raisedFace || ringJoint) HatchPolygon(d, {{cx - rFace, y0}, {in, y0}, {in, yF}, {cx - rFace, yF}}, 12);
-  if (socket) HatchPolygon(d, {{in, y0}, {cx - rPassage, y0}, {cx - rPassage, ySeat}, {in, ySeat}}, 12);
+  if (raisedFace || ringJoint)
+    HatchPolygon(d, {{cx - rFace, y0}, {in, y0}, {in, yF}, {cx - rFace, yF}}, 12);
+  if (socket)
+    HatchPolygon(d, {{in, y0}, {cx - rPassage, y0}, {cx - rPassage, ySeat}, {in, ySeat}}, 12);
   if (hub) {
     if (hubTaperEnd > yB)
-      HatchPolygon(d, {{cx - rHubBase, yB}, {in, yB}, {in, hubTaperEnd}, {cx - rHubTop, hubTaperEnd}}, 12);
+      HatchPolygon(
+          d, {{cx - rHubBase, yB}, {in, yB}, {in, hubTaperEnd}, {cx - rHubTop, hubTaperEnd}}, 12);
     const double from = hubTaperEnd > yB ? hubTaperEnd : yB;
     HatchPolygon(d, {{cx - rHubTop, from}, {in, from}, {in, hubTop}, {cx - rHubTop, hubTop}}, 12);
   }
@@ -167,9 +176,11 @@ void FlangeBody(Drawing& d, const Shape& s, bool ringJoint, bool raisedFace, dou
   // on the right.
   if (ringJoint) {
     const double gx = cx - 130, wTop = 13, wBot = 7, depth = 11;
-    Polyline(d, {{gx - wTop, y0}, {gx - wBot, y0 + depth}, {gx + wBot, y0 + depth}, {gx + wTop, y0}});
+    Polyline(d,
+             {{gx - wTop, y0}, {gx - wBot, y0 + depth}, {gx + wBot, y0 + depth}, {gx + wTop, y0}});
     const double gr = cx + 130;
-    Polyline(d, {{gr - wTop, y0}, {gr - wBot, y0 + depth}, {gr + wBot, y0 + depth}, {gr + wTop, y0}},
+    Polyline(d,
+             {{gr - wTop, y0}, {gr - wBot, y0 + depth}, {gr + wBot, y0 + depth}, {gr + wTop, y0}},
              Stroke::Hidden);
   }
 }
@@ -190,10 +201,12 @@ void Lists(Drawing& d, const std::vector<ListRow>& left, int studColumn) {
   const double ys[] = {150, 110, 70, 30};
   if (left.size() > 4) throw GenError(d.Code() + ": too many list rows");
   for (std::size_t i = 0; i < right.size(); ++i)
-    ListValue(d, 1010, 1430, ys[i], right[i].label, right[i].column, right[i].kind, right[i].maxChars);
+    ListValue(d, 1010, 1430, ys[i], right[i].label, right[i].column, right[i].kind,
+              right[i].maxChars);
   // Face and type details at the top right, above the thickness value.
   for (std::size_t i = 0; i < left.size(); ++i)
-    ListValue(d, 1160, 1460, 900 - 40 * static_cast<double>(i), left[i].label, left[i].column, left[i].kind, 7);
+    ListValue(d, 1160, 1460, 900 - 40 * static_cast<double>(i), left[i].label, left[i].column,
+              left[i].kind, 7);
 }
 
 Drawing FlangeDrawing(const std::string& code, Kind kind, bool ringJoint) {
@@ -217,8 +230,8 @@ Drawing FlangeDrawing(const std::string& code, Kind kind, bool ringJoint) {
   // Socket-welding flange: the pipe enters from the hub end and seats on a shoulder at the
   // socket depth; below it the passage is the pipe's bore.
   const bool socket = kind == Kind::SocketWeld;
-  FlangeBody(d, s, ringJoint, raisedFace, rHubBase, rHubTop, hubTop, rBore, taperEnd, socket ? 80 : 0,
-             socket ? hubTop - 150 : 0);
+  FlangeBody(d, s, ringJoint, raisedFace, rHubBase, rHubTop, hubTop, rBore, taperEnd,
+             socket ? 80 : 0, socket ? hubTop - 150 : 0);
   const double cx = s.cx, y0 = s.y0, yB = s.Back();
   if (kind == Kind::Threaded) {
     // Thread in the bore, shown as the thread root line.
@@ -229,14 +242,16 @@ Drawing FlangeDrawing(const std::string& code, Kind kind, bool ringJoint) {
 
   // Diameters below the face: O, bolt circle W and raised face R (or raised portion K).
   const double ringBottom = raisedFace || ringJoint ? y0 + s.face : y0;
-  d.HorizontalDimension(cx - s.rO, ringBottom, cx + s.rO, ringBottom, y0 - 40, kFlO, ValueKind::Dimension, false);
-  d.HorizontalDimension(cx - s.rW, ringBottom, cx + s.rW, ringBottom, y0 - 90, kFlBoltCircle, ValueKind::Dimension,
-                        false);
+  d.HorizontalDimension(cx - s.rO, ringBottom, cx + s.rO, ringBottom, y0 - 40, kFlO,
+                        ValueKind::Dimension, false);
+  d.HorizontalDimension(cx - s.rW, ringBottom, cx + s.rW, ringBottom, y0 - 90, kFlBoltCircle,
+                        ValueKind::Dimension, false);
   if (raisedFace)
-    d.HorizontalDimension(cx - s.rFace, y0, cx + s.rFace, y0, y0 - 140, kFlRfDia, ValueKind::Dimension, false);
+    d.HorizontalDimension(cx - s.rFace, y0, cx + s.rFace, y0, y0 - 140, kFlRfDia,
+                          ValueKind::Dimension, false);
   if (ringJoint)
-    d.HorizontalDimension(cx - s.rFace, y0, cx + s.rFace, y0, y0 - 140, kFlRaisedPortion, ValueKind::Dimension,
-                          false);
+    d.HorizontalDimension(cx - s.rFace, y0, cx + s.rFace, y0, y0 - 140, kFlRaisedPortion,
+                          ValueKind::Dimension, false);
 
   // Thickness at the right; length through hub at the left.
   const int tfColumn = kind == Kind::Lapped ? kFlTfLap : ringJoint ? kFlTfRtj : kFlTf;
@@ -258,21 +273,26 @@ Drawing FlangeDrawing(const std::string& code, Kind kind, bool ringJoint) {
       break;
   }
   if (yColumn)
-    d.VerticalDimension(y0, cx - (raisedFace || ringJoint ? s.rFace : s.rO), hubTop, cx - rHubTop, 520, yColumn,
-                        ValueKind::Dimension, false);
+    d.VerticalDimension(y0, cx - (raisedFace || ringJoint ? s.rFace : s.rO), hubTop, cx - rHubTop,
+                        520, yColumn, ValueKind::Dimension, false);
 
   // Hub diameters and bore above the hub.
   if (kind != Kind::Blind && kind != Kind::LongWeldNeck) {
-    const ValueKind boreKind = kind == Kind::WeldNeck ? ValueKind::SecondTable : ValueKind::Dimension;
-    const int boreColumn = kind == Kind::WeldNeck ? 6 : kind == Kind::Lapped ? kFlBoreLap : kFlBoreSo;
-    d.HorizontalDimension(cx - rBore, hubTop, cx + rBore, hubTop, hubTop + 60, boreColumn, boreKind, true);
+    const ValueKind boreKind =
+        kind == Kind::WeldNeck ? ValueKind::SecondTable : ValueKind::Dimension;
+    const int boreColumn = kind == Kind::WeldNeck ? 6
+                           : kind == Kind::Lapped ? kFlBoreLap
+                                                  : kFlBoreSo;
+    d.HorizontalDimension(cx - rBore, hubTop, cx + rBore, hubTop, hubTop + 60, boreColumn, boreKind,
+                          true);
     if (kind == Kind::WeldNeck) {
-      d.HorizontalDimension(cx - rHubTop, hubTop, cx + rHubTop, hubTop, hubTop + 120, kFlA, ValueKind::Dimension,
-                            true);
-      d.HorizontalDimension(cx - rHubBase, yB, cx + rHubBase, yB, hubTop + 180, kFlX, ValueKind::Dimension, true);
+      d.HorizontalDimension(cx - rHubTop, hubTop, cx + rHubTop, hubTop, hubTop + 120, kFlA,
+                            ValueKind::Dimension, true);
+      d.HorizontalDimension(cx - rHubBase, yB, cx + rHubBase, yB, hubTop + 180, kFlX,
+                            ValueKind::Dimension, true);
     } else {
-      d.HorizontalDimension(cx - rHubBase, hubTop, cx + rHubBase, hubTop, hubTop + 120, kFlX, ValueKind::Dimension,
-                            true);
+      d.HorizontalDimension(cx - rHubBase, hubTop, cx + rHubBase, hubTop, hubTop + 120, kFlX,
+                            ValueKind::Dimension, true);
     }
   }
 
@@ -322,10 +342,12 @@ Drawing ReducingDrawing(const std::string& code, bool hub, bool threaded) {
   if (threaded) d.Line({cx - rBore - 8, hubTop}, {cx - rBore - 8, yB - 40}, Stroke::Hidden);
   d.Line({cx, y0 - 25}, {cx, hubTop + 20}, Stroke::Centre);
   const double ringBottom = y0 + s.face;
-  d.HorizontalDimension(cx - s.rO, ringBottom, cx + s.rO, ringBottom, 487, kFlO, ValueKind::Dimension, false);
-  d.HorizontalDimension(cx - s.rW, ringBottom, cx + s.rW, ringBottom, 437, kFlBoltCircle, ValueKind::Dimension,
+  d.HorizontalDimension(cx - s.rO, ringBottom, cx + s.rO, ringBottom, 487, kFlO,
+                        ValueKind::Dimension, false);
+  d.HorizontalDimension(cx - s.rW, ringBottom, cx + s.rW, ringBottom, 437, kFlBoltCircle,
+                        ValueKind::Dimension, false);
+  d.HorizontalDimension(cx - s.rFace, y0, cx + s.rFace, y0, 387, kFlRfDia, ValueKind::Dimension,
                         false);
-  d.HorizontalDimension(cx - s.rFace, y0, cx + s.rFace, y0, 387, kFlRfDia, ValueKind::Dimension, false);
   // Line 7 at (861, 870): outlet diameter; line 9 at (861, 915): hub diameter of the outlet size.
   PlacedHorizontal(d, cx - rBore, hubTop, cx + rBore, 844, {861, 870});
   if (hub) PlacedHorizontal(d, cx - rHub, hubTop, cx + rHub, 889, {861, 915});
@@ -344,7 +366,8 @@ Drawing CompositeDrawing() {
   // the flange of the second size; the elbow turns the run to the right at the top.
   const double x = 730, r = 30;
   auto flange = [&](double y0, double y1, double cx) {
-    Polyline(d, {{cx - 58, y0}, {cx + 58, y0}, {cx + 58, y0 + 14}, {cx - 58, y0 + 14}, {cx - 58, y0}});
+    Polyline(d,
+             {{cx - 58, y0}, {cx + 58, y0}, {cx + 58, y0 + 14}, {cx - 58, y0 + 14}, {cx - 58, y0}});
     Polyline(d, {{cx - 58, y0 + 14}, {cx - r - 8, y1}, {cx + r + 8, y1}, {cx + 58, y0 + 14}});
   };
   d.Line({x - r, 552}, {x - r, 690});
@@ -401,11 +424,12 @@ void WriteFlangeDrawings(Output& out) {
   const struct {
     const char* code;
     Kind kind;
-  } flanges[] = {{"Flan1", Kind::WeldNeck}, {"Flan2", Kind::SlipOn},     {"Flan3", Kind::Blind},
-                 {"Flan4", Kind::Threaded}, {"Flan5", Kind::SocketWeld}, {"Flan6", Kind::Lapped},
+  } flanges[] = {{"Flan1", Kind::WeldNeck},    {"Flan2", Kind::SlipOn},     {"Flan3", Kind::Blind},
+                 {"Flan4", Kind::Threaded},    {"Flan5", Kind::SocketWeld}, {"Flan6", Kind::Lapped},
                  {"Flan7", Kind::LongWeldNeck}};
   for (const auto& f : flanges) {
-    out.Write(std::string("Data/Flan/") + f.code + ".dxf", FlangeDrawing(f.code, f.kind, false).ToDxf());
+    out.Write(std::string("Data/Flan/") + f.code + ".dxf",
+              FlangeDrawing(f.code, f.kind, false).ToDxf());
     // Ring-joint variants; the lapped and long weld neck forms have none.
     if (f.kind != Kind::Lapped && f.kind != Kind::LongWeldNeck)
       out.Write(std::string("Data/Flan/") + f.code + "a.dxf",

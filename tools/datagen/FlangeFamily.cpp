@@ -1,6 +1,6 @@
-// ASME B16.5 flanges: the dimension tables of the seven classes (millimetres "flg<class>" and inches
-// "FLG_Imperial_<class>" in Data/Flan, and the long "flg<class>" tables of Data/Flom that the
-// composite and spacing forms read row by row beside the pipe tables), with computed weights.
+// ASME B16.5 flanges: the dimension tables of the seven classes (millimetres "flg<class>" and
+// inches "FLG_Imperial_<class>" in Data/Flan, and the long "flg<class>" tables of Data/Flom that
+// the composite and spacing forms read row by row beside the pipe tables), with computed weights.
 #include <cmath>
 #include <map>
 #include <optional>
@@ -25,7 +25,8 @@ int BorrowedClass(int cls, int row) {
   return cls;
 }
 
-std::optional<double> Opt(const SourceTable::Row& r, const std::string& column, const std::string& where) {
+std::optional<double> Opt(const SourceTable::Row& r, const std::string& column,
+                          const std::string& where) {
   const std::string& t = r[column];
   if (t.empty()) return std::nullopt;
   return ParseNumber(t, where + " " + column);
@@ -40,7 +41,8 @@ double Fraction(const std::string& text, const std::string& where) {
     rest = text.substr(dash + 1);
   }
   if (auto slash = rest.find('/'); slash != std::string::npos)
-    return whole + ParseNumber(rest.substr(0, slash), where) / ParseNumber(rest.substr(slash + 1), where);
+    return whole +
+           ParseNumber(rest.substr(0, slash), where) / ParseNumber(rest.substr(slash + 1), where);
   return whole + ParseNumber(rest, where);
 }
 
@@ -98,12 +100,14 @@ FlangeData ReadFlangeData(const Sources& src) {
     f.StudRf = Opt(r, "stud_rf_in", where);
     f.StudRtj = Opt(r, "stud_rtj_in", where);
     // Invariants of the standard that catch transcription errors.
-    if (std::fabs(f.Hole - f.Bolt - 0.125) > 1e-9) throw GenError(where + ": bolt hole is not bolt + 1/8");
+    if (std::fabs(f.Hole - f.Bolt - 0.125) > 1e-9)
+      throw GenError(where + ": bolt hole is not bolt + 1/8");
     if (!(f.BoltCircle < f.O && f.X < f.BoltCircle && f.A < f.X && f.Tf < f.YWn))
       throw GenError(where + ": dimensions out of order (A < X < W < O, tf < Y)");
     if (f.Bolts % 4) throw GenError(where + ": bolt count not a multiple of 4");
     if (f.YSo && *f.YSo <= f.Tf) throw GenError(where + ": slip-on hub shorter than the flange");
-    if (!given.emplace(std::pair{f.Class, f.Row}, f).second) throw GenError(where + ": repeated row");
+    if (!given.emplace(std::pair{f.Class, f.Row}, f).second)
+      throw GenError(where + ": repeated row");
   }
   for (int cls : kFlangeClasses)
     for (int row = 1; row <= static_cast<int>(kPipeSizes.size()); ++row) {
@@ -111,8 +115,9 @@ FlangeData ReadFlangeData(const Sources& src) {
       auto it = given.find({from, row});
       if (it == given.end()) continue;
       if (from != cls && given.count({cls, row}))
-        throw GenError("b16_5_flanges_inch.csv: class " + std::to_string(cls) + " row " + std::to_string(row) +
-                       " is taken from class " + std::to_string(from) + " and must not be given");
+        throw GenError("b16_5_flanges_inch.csv: class " + std::to_string(cls) + " row " +
+                       std::to_string(row) + " is taken from class " + std::to_string(from) +
+                       " and must not be given");
       FlangeSize f = it->second;
       f.Class = cls;
       data.Sizes[{cls, row}] = f;
@@ -124,7 +129,8 @@ FlangeData ReadFlangeData(const Sources& src) {
     const int cls = static_cast<int>(ParseNumber(r["class"], where));
     const int row = PipeSizeRow(r["nps"]);
     auto it = data.Sizes.find({cls, row});
-    if (it == data.Sizes.end()) throw GenError(where + ": ring joint for a flange that is not carried");
+    if (it == data.Sizes.end())
+      throw GenError(where + ": ring joint for a flange that is not carried");
     RingJoint j;
     j.Ring = r["ring"];
     if (j.Ring.size() < 3 || j.Ring[0] != 'R') throw GenError(where + ": ring number " + j.Ring);
@@ -134,8 +140,9 @@ FlangeData ReadFlangeData(const Sources& src) {
     j.GapMm = Opt(r, "s_mm", where);
     // The groove lies on the raised portion, which reaches at most the bolt holes (the inch
     // tables round W and the metric K to whole millimetres, hence 1 mm).
-    if (j.RaisedDiaMm && !(j.PitchMm < *j.RaisedDiaMm &&
-                           *j.RaisedDiaMm <= (it->second.BoltCircle - it->second.Hole) * kMmPerInch + 1.0))
+    if (j.RaisedDiaMm &&
+        !(j.PitchMm < *j.RaisedDiaMm &&
+          *j.RaisedDiaMm <= (it->second.BoltCircle - it->second.Hole) * kMmPerInch + 1.0))
       throw GenError(where + ": groove or raised portion does not fit inside the bolt holes");
     it->second.Rtj = j;
   }
@@ -152,12 +159,14 @@ FlangeData ReadFlangeData(const Sources& src) {
     const std::string where = seriesA.Name() + ":" + std::to_string(r.line);
     const int row = PipeSizeRow(r["nps"]);
     if (row <= kFlangeRows) throw GenError(where + ": B16.47 sizes start above NPS 24");
-    data.SeriesAOdIn[{static_cast<int>(ParseNumber(r["class"], where)), row}] = ParseNumber(r["o_in"], where);
+    data.SeriesAOdIn[{static_cast<int>(ParseNumber(r["class"], where)), row}] =
+        ParseNumber(r["o_in"], where);
   }
   const auto pipe = SourceTable::Read(src.Dir / "pipe" / "pipe_b36.csv");
   for (const auto& r : pipe.Rows())
-    if (r["schedule"] == "STD") data.StdBoreIn[PipeSizeRow(r["nps"])] =
-        ParseNumber(r["od_in"], pipe.Name()) - 2 * ParseNumber(r["wall_in"], pipe.Name());
+    if (r["schedule"] == "STD")
+      data.StdBoreIn[PipeSizeRow(r["nps"])] =
+          ParseNumber(r["od_in"], pipe.Name()) - 2 * ParseNumber(r["wall_in"], pipe.Name());
   return data;
 }
 
@@ -177,24 +186,31 @@ FlangeWeights ComputeWeights(const FlangeData& data, const FlangeSize& f) {
     // Slip-on, threaded and socket-welding flanges: ring plus a hub of diameter X over Y - tf.
     const double b = Circle(*f.BSo);
     w.SlipOn = ((Circle(f.O) - b) * f.Tf + (Circle(f.X) - b) * (*f.YSo - f.Tf) +
-                (f.RfDia ? (Circle(*f.RfDia) - b) * rf : 0) - holes) * in3;
+                (f.RfDia ? (Circle(*f.RfDia) - b) * rf : 0) - holes) *
+               in3;
   }
   if (f.BLap && f.YLap) {
     const double tf = f.TfLap.value_or(f.Tf);
     const double b = Circle(*f.BLap);
-    w.Lapped = ((Circle(f.O) - b) * tf + (Circle(f.X) - b) * (*f.YLap - tf) - f.Bolts * Circle(f.Hole) * tf) * in3;
+    w.Lapped = ((Circle(f.O) - b) * tf + (Circle(f.X) - b) * (*f.YLap - tf) -
+                f.Bolts * Circle(f.Hole) * tf) *
+               in3;
   }
   if (auto it = data.StdBoreIn.find(f.Row); it != data.StdBoreIn.end()) {
     // Weld neck bored to the standard-wall pipe: ring plus a conical hub from X down to A.
     const double b = Circle(it->second), L = f.YWn - f.Tf;
     const double cone = kPi * L / 12 * (f.X * f.X + f.X * f.A + f.A * f.A);
-    w.WeldNeck = ((Circle(f.O) - b) * f.Tf + cone - b * L + (f.RfDia ? (Circle(*f.RfDia) - b) * rf : 0) - holes) * in3;
+    w.WeldNeck = ((Circle(f.O) - b) * f.Tf + cone - b * L +
+                  (f.RfDia ? (Circle(*f.RfDia) - b) * rf : 0) - holes) *
+                 in3;
   }
   // Bolt set of one joint: the studs as plain rods of the nominal diameter, two heavy hex nuts
   // each (ASME B18.2.2 across flats F and height H, less the thread hole).
   auto nut = data.Nuts.find(f.BoltText);
   if (nut != data.Nuts.end()) {
-    const double nutVolume = (std::sqrt(3.0) / 2 * nut->second.first * nut->second.first - Circle(f.Bolt)) * nut->second.second;
+    const double nutVolume =
+        (std::sqrt(3.0) / 2 * nut->second.first * nut->second.first - Circle(f.Bolt)) *
+        nut->second.second;
     auto set = [&](std::optional<double> length) -> std::optional<double> {
       if (!length) return std::nullopt;
       return f.Bolts * (Circle(f.Bolt) * *length + 2 * nutVolume) * in3;
@@ -238,15 +254,18 @@ std::vector<std::string> FlangeRow(const FlangeData& data, int cls, int row, boo
   if (f.Rtj) {
     const RingJoint& j = *f.Rtj;
     c[kFlRingPitch - 1] = Mm(j.PitchMm);
-    c[kFlRtjAllowance - 1] = metric ? Trim(j.DepthMm - included * kMmPerInch, 2) : Trim(j.DepthMm / kMmPerInch - included, 3);
+    c[kFlRtjAllowance - 1] = metric ? Trim(j.DepthMm - included * kMmPerInch, 2)
+                                    : Trim(j.DepthMm / kMmPerInch - included, 3);
     c[kFlRing - 1] = j.Ring;
     // Not given by the sources: shown as not available rather than as a blank.
     c[kFlRtjGap - 1] = j.GapMm ? Mm(*j.GapMm) : "N/A";
     c[kFlGrooveDepth - 1] = Mm(j.DepthMm);
     c[kFlRaisedPortion - 1] = j.RaisedDiaMm ? Mm(*j.RaisedDiaMm) : "N/A";
-    c[kFlTfRtj - 1] = metric ? Trim(f.Tf * kMmPerInch + j.DepthMm, 1) : Trim(f.Tf + j.DepthMm / kMmPerInch, 3);
-    c[kFlYWnRtj - 1] = metric ? Trim(f.YWn * kMmPerInch + j.DepthMm, 1) : Trim(f.YWn + j.DepthMm / kMmPerInch, 3);
-    c[kFlYSoRtj - 1] = !f.YSo ? "N/A"
+    c[kFlTfRtj - 1] =
+        metric ? Trim(f.Tf * kMmPerInch + j.DepthMm, 1) : Trim(f.Tf + j.DepthMm / kMmPerInch, 3);
+    c[kFlYWnRtj - 1] =
+        metric ? Trim(f.YWn * kMmPerInch + j.DepthMm, 1) : Trim(f.YWn + j.DepthMm / kMmPerInch, 3);
+    c[kFlYSoRtj - 1] = !f.YSo   ? "N/A"
                        : metric ? Trim(*f.YSo * kMmPerInch + j.DepthMm, 1)
                                 : Trim(*f.YSo + j.DepthMm / kMmPerInch, 3);
   }
@@ -281,20 +300,54 @@ std::vector<std::string> FlangeRow(const FlangeData& data, int cls, int row, boo
 
 namespace {
 
-const std::vector<std::string> kHeadings = {
-    "41", "DN", "O flange OD", "tf thickness", "X hub at base", "A hub at weld end", "R raised face dia",
-    "W bolt circle", "Y weld neck", "Y lapped", "Y slip-on", "RF height", "RTJ groove pitch dia P",
-    "RTJ allowance", "Ring number", "RTJ gap S", "Socket depth", "Bore slip-on", "Bore lapped", "Bolts",
-    "Bolt size in", "Thread length", "Stud length RF", "Stud length RTJ", "Hole dia", "Bolt size M",
-    "Weight long WN kg", "Weight slip-on kg", "Weight blind kg", "Weight weld neck kg", "Weight lapped kg",
-    "tf lapped", "Counterbore", "Lap radius", "Groove depth E", "Raised portion K", "tf RTJ",
-    "Y weld neck RTJ", "Y slip-on RTJ", "Bolt set RF kg", "Bolt set RTJ kg"};
+const std::vector<std::string> kHeadings = {"41",
+                                            "DN",
+                                            "O flange OD",
+                                            "tf thickness",
+                                            "X hub at base",
+                                            "A hub at weld end",
+                                            "R raised face dia",
+                                            "W bolt circle",
+                                            "Y weld neck",
+                                            "Y lapped",
+                                            "Y slip-on",
+                                            "RF height",
+                                            "RTJ groove pitch dia P",
+                                            "RTJ allowance",
+                                            "Ring number",
+                                            "RTJ gap S",
+                                            "Socket depth",
+                                            "Bore slip-on",
+                                            "Bore lapped",
+                                            "Bolts",
+                                            "Bolt size in",
+                                            "Thread length",
+                                            "Stud length RF",
+                                            "Stud length RTJ",
+                                            "Hole dia",
+                                            "Bolt size M",
+                                            "Weight long WN kg",
+                                            "Weight slip-on kg",
+                                            "Weight blind kg",
+                                            "Weight weld neck kg",
+                                            "Weight lapped kg",
+                                            "tf lapped",
+                                            "Counterbore",
+                                            "Lap radius",
+                                            "Groove depth E",
+                                            "Raised portion K",
+                                            "tf RTJ",
+                                            "Y weld neck RTJ",
+                                            "Y slip-on RTJ",
+                                            "Bolt set RF kg",
+                                            "Bolt set RTJ kg"};
 
 }  // namespace
 
 void WriteFlangeFamily(const Sources& src, Output& out) {
   static_assert(kFlangeColumns == 41);
-  if (kHeadings.size() != kFlangeColumns) throw GenError("flange headings do not match the columns");
+  if (kHeadings.size() != kFlangeColumns)
+    throw GenError("flange headings do not match the columns");
   const FlangeData data = ReadFlangeData(src);
   for (int cls : kFlangeClasses) {
     const std::string c = std::to_string(cls);
@@ -305,7 +358,8 @@ void WriteFlangeFamily(const Sources& src, Output& out) {
       auto m = FlangeRow(data, cls, row, true);
       // Above NPS 24 the spacing forms need only the outside diameter of the B16.47 Series A
       // flange; the size reads as not made for the forms keyed on the face columns.
-      if (auto a = data.SeriesAOdIn.find({cls, row}); a != data.SeriesAOdIn.end()) m[kFlO - 1] = Trim(a->second * kMmPerInch, 1);
+      if (auto a = data.SeriesAOdIn.find({cls, row}); a != data.SeriesAOdIn.end())
+        m[kFlO - 1] = Trim(a->second * kMmPerInch, 1);
       if (row <= kFlangeRows) {
         metric.AddRow(m);
         inch.AddRow(FlangeRow(data, cls, row, false));

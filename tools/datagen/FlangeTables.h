@@ -15,11 +15,47 @@ namespace kx::datagen {
 // Columns of the flange tables (1-based, both unit systems). Lengths in the unit of the table;
 // weights in kg in both. See docs/data.md for the meaning of each.
 enum FlangeColumn {
-  kFlNps = 1, kFlDn, kFlO, kFlTf, kFlX, kFlA, kFlRfDia, kFlBoltCircle, kFlYWn, kFlYLap, kFlYSo,
-  kFlRfHeight, kFlRingPitch, kFlRtjAllowance, kFlRing, kFlRtjGap, kFlSocket, kFlBoreSo, kFlBoreLap,
-  kFlBolts, kFlBoltInch, kFlThread, kFlStudRf, kFlStudRtj, kFlHole, kFlBoltMetric, kFlWeightLwn,
-  kFlWeightSo, kFlWeightBlind, kFlWeightWn, kFlWeightLap, kFlTfLap, kFlCounterbore, kFlLapRadius,
-  kFlGrooveDepth, kFlRaisedPortion, kFlTfRtj, kFlYWnRtj, kFlYSoRtj, kFlBoltsRf, kFlBoltsRtj,
+  kFlNps = 1,
+  kFlDn,
+  kFlO,
+  kFlTf,
+  kFlX,
+  kFlA,
+  kFlRfDia,
+  kFlBoltCircle,
+  kFlYWn,
+  kFlYLap,
+  kFlYSo,
+  kFlRfHeight,
+  kFlRingPitch,
+  kFlRtjAllowance,
+  kFlRing,
+  kFlRtjGap,
+  kFlSocket,
+  kFlBoreSo,
+  kFlBoreLap,
+  kFlBolts,
+  kFlBoltInch,
+  kFlThread,
+  kFlStudRf,
+  kFlStudRtj,
+  kFlHole,
+  kFlBoltMetric,
+  kFlWeightLwn,
+  kFlWeightSo,
+  kFlWeightBlind,
+  kFlWeightWn,
+  kFlWeightLap,
+  kFlTfLap,
+  kFlCounterbore,
+  kFlLapRadius,
+  kFlGrooveDepth,
+  kFlRaisedPortion,
+  kFlTfRtj,
+  kFlYWnRtj,
+  kFlYSoRtj,
+  kFlBoltsRf,
+  kFlBoltsRtj,
   kFlangeColumns = kFlBoltsRtj
 };
 
@@ -41,17 +77,17 @@ struct FlangeSize {
   double O = 0, Tf = 0, X = 0, A = 0, YWn = 0, BoltCircle = 0, Bolt = 0, Hole = 0;
   int Bolts = 0;
   std::string BoltText;
-  std::optional<double> TfLap, YSo, YLap, BSo, BLap, Socket, Thread, Counterbore, LapRadius, RfDia, StudRf,
-      StudRtj;
+  std::optional<double> TfLap, YSo, YLap, BSo, BLap, Socket, Thread, Counterbore, LapRadius, RfDia,
+      StudRf, StudRtj;
   std::optional<RingJoint> Rtj;
 };
 
 struct FlangeData {
-  std::map<std::pair<int, int>, FlangeSize> Sizes;     // (class, row)
-  std::map<std::string, std::string> MetricBolt;        // "3/4" -> "20"
+  std::map<std::pair<int, int>, FlangeSize> Sizes;        // (class, row)
+  std::map<std::string, std::string> MetricBolt;          // "3/4" -> "20"
   std::map<std::string, std::pair<double, double>> Nuts;  // "3/4" -> (F, H) inches
-  std::map<int, double> StdBoreIn;                      // row -> standard-wall pipe bore, inches
-  std::map<std::pair<int, int>, double> SeriesAOdIn;    // (class, row) -> B16.47 Series A O, inches
+  std::map<int, double> StdBoreIn;                        // row -> standard-wall pipe bore, inches
+  std::map<std::pair<int, int>, double> SeriesAOdIn;  // (class, row) -> B16.47 Series A O, inches
 };
 
 struct FlangeWeights {
