@@ -6,6 +6,7 @@
 #include "drawing/DxfFixture.h"
 #include "drawing/RecordingCanvas.h"
 #include "drawing/Renderer.h"
+#include "drawing/ShowActiveForm.h"
 #include "support/TestSupport.h"
 
 namespace kx {
@@ -290,6 +291,18 @@ TEST(Renderer, ResizeSetsTheScaleFromTheWindowRatio) {
       EXPECT_NEAR(f.s.View.List1.Top, 1860 * 0.661870503597122 - 90 * 7200.0 / 7560.0, 1e-9);
     }
   }
+}
+
+TEST(Renderer, NotesLinesFormatValuesWithTheMainFormatter) {
+  AppState s;
+  InstallDrawingHooks(s);
+  ASSERT_NE(s.FormatDimensionValueHook, nullptr);
+  s.ActiveFormNumber = "Flan1";
+  EXPECT_EQ(s.FormatDimensionValueHook(s, "63.5"), "63.50 ");
+  s.DimensionUnits = "Inches";
+  s.RoundingMode = "Fractions";
+  EXPECT_EQ(s.FormatDimensionValueHook(s, "2.5"), " 2+1/2\" ");
+  EXPECT_EQ(s.FormatDimensionValueHook(s, "N/A"), "N/A");
 }
 
 TEST(Renderer, CoordinateProbe) {

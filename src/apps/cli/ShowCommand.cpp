@@ -15,6 +15,7 @@
 #include "forms/SettingsFields.h"
 #include "forms/SizeLists.h"
 #include "forms/Weights.h"
+#include "drawing/ShowActiveForm.h"
 #include "qtgui/FormImage.h"
 
 namespace kx::cli {
@@ -266,6 +267,7 @@ int RunShow(CliContext& ctx) {
     }
     messages.clear();
     s.ActiveFormNumber = args.Form;
+    InstallDrawingHooks(s);
     BuildActiveForm(s);
   } catch (const ProgramEnd&) {
     r.Ended = true;
