@@ -33,9 +33,11 @@ std::string Trimmed(const std::string& t) {
 
 // Style code of a line from its colour number; unchanged (-1) for other colours.
 int LineStyleFromColour(const std::string& colour) {
-  static const struct { const char* Colour; int Style; } kTable[] = {
-      {"1", 4}, {"2", 6}, {"3", 0}, {"4", 7}, {"5", 1}, {"6", 99},
-      {"7", 9}, {"10", 12}, {"30", 30}, {"131", 3}};
+  static const struct {
+    const char* Colour;
+    int Style;
+  } kTable[] = {{"1", 4},  {"2", 6}, {"3", 0},   {"4", 7},   {"5", 1},
+                {"6", 99}, {"7", 9}, {"10", 12}, {"30", 30}, {"131", 3}};
   const std::string c = Trimmed(colour);
   for (const auto& row : kTable)
     if (c == row.Colour) return row.Style;
@@ -43,8 +45,10 @@ int LineStyleFromColour(const std::string& colour) {
 }
 
 int ArcStyleFromColour(const std::string& colour) {
-  static const struct { const char* Colour; int Style; } kTable[] = {
-      {"3", 2}, {"4", 7}, {"5", 1}, {"7", 9}, {"10", 12}};
+  static const struct {
+    const char* Colour;
+    int Style;
+  } kTable[] = {{"3", 2}, {"4", 7}, {"5", 1}, {"7", 9}, {"10", 12}};
   const std::string c = Trimmed(colour);
   for (const auto& row : kTable)
     if (c == row.Colour) return row.Style;

@@ -24,17 +24,17 @@ inline constexpr int kMaxDrawingTokens = 2000000;
 
 // A value written onto the drawing during the last build (for the CLI and the tests).
 struct PlacedValue {
-  std::string Text;    // as printed
-  double X = 0;        // pen point (top left of the printed text), drawing units
+  std::string Text;  // as printed
+  double X = 0;      // pen point (top left of the printed text), drawing units
   double Y = 0;
   std::string Source;  // "table1 col N", "table2 col N" or "info N"
 };
 
 // The form window's size, scale and the positions the resize sets. Sizes are twips.
 struct DrawingWindow {
-  double WidthTwips = 0;   // outer size (frame and caption included)
+  double WidthTwips = 0;  // outer size (frame and caption included)
   double HeightTwips = 0;
-  double InnerWidthTwips = 0;   // the drawing surface
+  double InnerWidthTwips = 0;  // the drawing surface
   double InnerHeightTwips = 0;
   bool Minimised = false;
   // The user scale: x of the left and right edges, y of the top and bottom edges.

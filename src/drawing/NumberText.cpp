@@ -1,10 +1,10 @@
 // Number-to-text rules shared by the drawing loader and the value formatters.
 #include "drawing/NumberText.h"
 
-#include "core/ItemFile.h"
-
 #include <charconv>
 #include <cmath>
+
+#include "core/ItemFile.h"
 
 namespace kx {
 

@@ -24,8 +24,7 @@ class RecordingCanvas : public Canvas {
   void Arc(double cx, double cy, double radius, double start, double end, double aspect,
            Rgb colour) override;
   void Point(double x, double y, Rgb colour) override;
-  void Text(double x, double y, const std::string& text, const FontSpec& font,
-            Rgb colour) override;
+  void Text(double x, double y, const std::string& text, const FontSpec& font, Rgb colour) override;
   // Fixed metric: 0.55 em a character (0.6 in bold), 1.2 em high, 20 twips a point and the
   // nominal 1750 units across 9600 twips.
   double TextWidth(const std::string& text, const FontSpec& font) override;

@@ -163,8 +163,8 @@ void DrawLines(AppState& s, Canvas& c) {
       continue;
     }
     const int table = style == 99 ? 2 : 1;
-    const bool places = style == 99 || style == 6 || style == 1 || style == 15 ||
-                        (style == 30 && pipeDrawing);
+    const bool places =
+        style == 99 || style == 6 || style == 1 || style == 15 || (style == 30 && pipeDrawing);
     if (!places || !PlaceholderCell(s, table, PlaceholderColumn(x1, x2, style))) continue;
     s.AnchorX = RoundToInt(x1);
     s.AnchorTop = RoundToInt(y1 - 20 + 0.85 * Label5Height(s));
@@ -263,12 +263,24 @@ void PrintInfoLines(AppState& s, Canvas& c) {
     if (n >= 2 && n <= 4) ConvertWeightLine(s, n);
     if (shown) {
       switch (n) {
-        case 2: PrintPlain(c, s.InfoX2, 1085, s.InfoLine[n]); break;
-        case 3: PrintPlain(c, s.InfoX2, 1045, s.InfoLine[n]); break;
-        case 4: PrintPlain(c, s.InfoX2, 200, s.InfoLine[n]); break;
-        case 5: PrintPlain(c, s.InfoX2, 160, s.InfoLine[n]); break;
-        case 6: PrintPlain(c, s.InfoX2, 120, s.InfoLine[n]); break;
-        default: PrintPlain(c, s.InfoLineX[n], s.InfoLineY[n], s.InfoLine[n]); break;
+        case 2:
+          PrintPlain(c, s.InfoX2, 1085, s.InfoLine[n]);
+          break;
+        case 3:
+          PrintPlain(c, s.InfoX2, 1045, s.InfoLine[n]);
+          break;
+        case 4:
+          PrintPlain(c, s.InfoX2, 200, s.InfoLine[n]);
+          break;
+        case 5:
+          PrintPlain(c, s.InfoX2, 160, s.InfoLine[n]);
+          break;
+        case 6:
+          PrintPlain(c, s.InfoX2, 120, s.InfoLine[n]);
+          break;
+        default:
+          PrintPlain(c, s.InfoLineX[n], s.InfoLineY[n], s.InfoLine[n]);
+          break;
       }
     }
     s.InfoRegularWeight[n] = 0;
@@ -329,8 +341,8 @@ void FormLoad(AppState& s) {
   s.Window.ListTopBase = 1860 * 0.661870503597122;
 }
 
-bool FormResize(AppState& s, Canvas& c, double outerWidth, double outerHeight,
-                double innerWidth, double innerHeight, bool minimised) {
+bool FormResize(AppState& s, Canvas& c, double outerWidth, double outerHeight, double innerWidth,
+                double innerHeight, bool minimised) {
   auto& w = s.Window;
   w.WidthTwips = outerWidth;
   w.HeightTwips = outerHeight;

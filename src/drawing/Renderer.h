@@ -35,8 +35,8 @@ int PlaceholderColumn(double x1, double x2, int styleCode);
 // Window events. FormLoad sets the layout constants; FormResize applies the scale for the
 // new size (twips, outer and inner) and returns true when the form must be rebuilt.
 void FormLoad(AppState& s);
-bool FormResize(AppState& s, Canvas& c, double outerWidth, double outerHeight,
-                double innerWidth, double innerHeight, bool minimised = false);
+bool FormResize(AppState& s, Canvas& c, double outerWidth, double outerHeight, double innerWidth,
+                double innerHeight, bool minimised = false);
 
 // The drawing-unit point at a fraction (0 left/top to 1 right/bottom) of the drawing surface,
 // by the window's current scale; for the coordinate probe of a mouse press.

@@ -36,9 +36,7 @@ QPointF QtImageCanvas::ToDevice(double x, double y) const {
 }
 
 double QtImageCanvas::PixelsPerUnitX() const { return image_.width() / std::fabs(right_ - left_); }
-double QtImageCanvas::PixelsPerUnitY() const {
-  return image_.height() / std::fabs(bottom_ - top_);
-}
+double QtImageCanvas::PixelsPerUnitY() const { return image_.height() / std::fabs(bottom_ - top_); }
 
 void QtImageCanvas::UsePen(Rgb colour) {
   if (colour == pen_) return;

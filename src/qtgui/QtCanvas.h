@@ -23,8 +23,7 @@ class QtImageCanvas : public Canvas {
   void Arc(double cx, double cy, double radius, double start, double end, double aspect,
            Rgb colour) override;
   void Point(double x, double y, Rgb colour) override;
-  void Text(double x, double y, const std::string& text, const FontSpec& font,
-            Rgb colour) override;
+  void Text(double x, double y, const std::string& text, const FontSpec& font, Rgb colour) override;
   double TextWidth(const std::string& text, const FontSpec& font) override;
   double TextHeight(const std::string& text, const FontSpec& font) override;
 

@@ -60,8 +60,8 @@ const FontCache::Entry& FontCache::Get(const std::string& face, double pointSize
 
 QtTextMetrics::QtTextMetrics() : cache_(&MeasuringDevice()) {}
 
-TextSize QtTextMetrics::Measure(const std::string& text, const std::string& face,
-                                double pointSize, bool bold) const {
+TextSize QtTextMetrics::Measure(const std::string& text, const std::string& face, double pointSize,
+                                bool bold) const {
   const QFontMetricsF& m = cache_.Get(face, pointSize, bold).Metrics;
   return {m.horizontalAdvance(ToQString(text)) * kTwipsPerPixel, m.height() * kTwipsPerPixel};
 }

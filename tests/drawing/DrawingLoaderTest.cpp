@@ -41,8 +41,9 @@ TEST(LoadDrawing, ConvertsALineEntity) {
 TEST(LoadDrawing, CutsCoordinatesToThreeDecimalsDownwards) {
   struct Case {
     double in, out;
-  } cases[] = {{100.12345, 100.123}, {-0.0004, -0.001}, {1.001, 1.001}, {2.9999, 2.999},
-               {-5, -5},             {0, 0},            {0.0005, 0}};
+  } cases[] = {{100.12345, 100.123}, {-0.0004, -0.001}, {1.001, 1.001},
+               {2.9999, 2.999},      {-5, -5},          {0, 0},
+               {0.0005, 0}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(CutToThousandths(c.in), c.out) << c.in;
 }
 
@@ -51,8 +52,8 @@ TEST(LoadDrawing, StyleCodesFromColours) {
   struct Case {
     std::string colour;
     std::string style;
-  } cases[] = {{"1", "4"},  {"2", "6"},   {"3", "0"},  {"4", "7"}, {"5", "1"},  {"6", "99"},
-               {"7", "9"},  {"10", "12"}, {"30", "30"}, {"131", "3"}, {" 5 ", "1"}};
+  } cases[] = {{"1", "4"}, {"2", "6"},   {"3", "0"},   {"4", "7"},   {"5", "1"},  {"6", "99"},
+               {"7", "9"}, {"10", "12"}, {"30", "30"}, {"131", "3"}, {" 5 ", "1"}};
   for (const auto& c : cases) {
     Loaded d(DxfHeader() + DxfLine(0, 0, 5, 0, c.colour) + DxfLine(0, 0, 5, 0, "8") + DxfEnd());
     ASSERT_EQ(d.s.LineCount, 3) << c.colour;

@@ -47,11 +47,11 @@ TEST(PngRender, DrawsTheFormIntoAnImage) {
   s.InfoLineShown[1] = 1;
   s.InfoLine[1] = "Socket-Weld Elbow";
   // A frame across the whole area, a grey centre line, a circle and a value placeholder.
-  dir.Write("Data/Ftsw/Ftsw1.dxf",
-            test::DxfHeader() + test::DxfLine(100, 100, 1650, 100, "7") +
-                test::DxfLine(100, 100, 100, 1100, "7") + test::DxfLine(875, 0, 875, 1250, "4") +
-                test::DxfArc(875, 625, 200, 0, 360, "7") + test::DxfLine(600, 700, 606, 700, "5") +
-                test::DxfEnd());
+  dir.Write("Data/Ftsw/Ftsw1.dxf", test::DxfHeader() + test::DxfLine(100, 100, 1650, 100, "7") +
+                                       test::DxfLine(100, 100, 100, 1100, "7") +
+                                       test::DxfLine(875, 0, 875, 1250, "4") +
+                                       test::DxfArc(875, 625, 200, 0, 360, "7") +
+                                       test::DxfLine(600, 700, 606, 700, "5") + test::DxfEnd());
 
   QImage image(1400, 1000, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -97,7 +97,7 @@ TEST(PngRender, ArcsRunCounterClockwiseOnScreen) {
     for (int y = 0; y < 500; ++y)
       for (int x = 0; x < 700; ++x) {
         if (image.pixelColor(x, y) != QColor(0, 0, 68)) continue;
-        const bool right = x > 352, upper = y < 248, left = x < 348, lower = y > 252;
+        const bool right = x > 352, upper = y < 248, left = x<348, lower = y> 252;
         if (right && upper) ++q[0];
         if (left && upper) ++q[1];
         if (left && lower) ++q[2];

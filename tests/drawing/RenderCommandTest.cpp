@@ -45,7 +45,7 @@ TEST(RenderCommand, WritesThePngOfAForm) {
   if (!CopyData(dir)) GTEST_SKIP() << "generated data or kalvex-cli not built";
   const std::string png = (dir.Path() / "pipe.png").string();
   const CliRun r = RunCli("--data " + (dir.Path() / "data").string() +
-                       " render Pipe1 --set SelectedRow=5 --png " + png + " --size 800x600");
+                          " render Pipe1 --set SelectedRow=5 --png " + png + " --size 800x600");
   ASSERT_EQ(r.Code, 0) << r.Out;
   EXPECT_NE(r.Out.find("values placed"), std::string::npos) << r.Out;
   QImage image(QString::fromStdString(png));
@@ -60,11 +60,11 @@ TEST(RenderCommand, WritesThePngOfAForm) {
 TEST(RenderCommand, ShowListsThePlacedValues) {
   test::TempDir dir;
   if (!CopyData(dir)) GTEST_SKIP() << "generated data or kalvex-cli not built";
-  const CliRun r = RunCli("--data " + (dir.Path() / "data").string() +
-                          " show Pipe1 --set SelectedRow=5 --json");
+  const CliRun r =
+      RunCli("--data " + (dir.Path() / "data").string() + " show Pipe1 --set SelectedRow=5 --json");
   ASSERT_EQ(r.Code, 0) << r.Out;
-  for (const char* key : {"\"placed\"", "\"drawing\"", "\"source\": \"table1 col ",
-                          "Pipe1.dxf", "\"lines\": "})
+  for (const char* key :
+       {"\"placed\"", "\"drawing\"", "\"source\": \"table1 col ", "Pipe1.dxf", "\"lines\": "})
     EXPECT_NE(r.Out.find(key), std::string::npos) << key << "\n" << r.Out;
 }
 
@@ -77,11 +77,11 @@ TEST(RenderCommand, RefusesBadArguments) {
     std::string args;
     int code;
   } cases[] = {
-      {"Pipe1", 2},                              // no --png
-      {"Pipe1" + png + " --size 100000x5", 2},   // too large
-      {"Pipe1" + png + " --size 12", 2},         // not WxH
-      {"Pipe1" + png + " --set Nothing=1", 2},   // unknown field
-      {"../../etc/x" + png, 2},                  // not a form number
+      {"Pipe1", 2},                             // no --png
+      {"Pipe1" + png + " --size 100000x5", 2},  // too large
+      {"Pipe1" + png + " --size 12", 2},        // not WxH
+      {"Pipe1" + png + " --set Nothing=1", 2},  // unknown field
+      {"../../etc/x" + png, 2},                 // not a form number
   };
   for (const auto& c : cases) {
     const CliRun r = RunCli(data + c.args);

@@ -59,9 +59,9 @@ TEST(Renderer, PlaceholderColumnFromItsLength) {
   struct Case {
     double x1, x2;
     int style, column;
-  } cases[] = {{0, 5.5, 1, 6},   {0, 4.5, 1, 4},   {5.5, 0, 1, 6},    {104.5, 100, 15, 4},
-               {0, 5.5, 99, 6},  {10, 5.5, 30, 4}, {10, 5.5, 6, -4},  {100, 106, 6, 6},
-               {0, 0.4, 1, 0}};
+  } cases[] = {{0, 5.5, 1, 6},      {0, 4.5, 1, 4},   {5.5, 0, 1, 6},
+               {104.5, 100, 15, 4}, {0, 5.5, 99, 6},  {10, 5.5, 30, 4},
+               {10, 5.5, 6, -4},    {100, 106, 6, 6}, {0, 0.4, 1, 0}};
   for (const auto& c : cases)
     EXPECT_EQ(PlaceholderColumn(c.x1, c.x2, c.style), c.column) << c.x1 << " " << c.x2;
 }
@@ -140,9 +140,9 @@ TEST(Renderer, DrawsArcsWithAspectAndTextsWithReplacements) {
   DrawTexts(f.s, f.c);
   const auto arcs = f.c.OfKind(CanvasOp::Arc);
   ASSERT_EQ(arcs.size(), 2u);
-  EXPECT_EQ((std::vector<double>{arcs[0].A, arcs[0].B, arcs[0].C, arcs[0].D, arcs[0].Start,
-                                 arcs[0].End}),
-            (std::vector<double>{100, 200, 50, 0.96, 0, 6.28}));
+  EXPECT_EQ(
+      (std::vector<double>{arcs[0].A, arcs[0].B, arcs[0].C, arcs[0].D, arcs[0].Start, arcs[0].End}),
+      (std::vector<double>{100, 200, 50, 0.96, 0, 6.28}));
   EXPECT_EQ(arcs[0].Colour, kGrey);
   EXPECT_EQ(arcs[1].Colour, kNavy);
   const auto texts = f.c.OfKind(CanvasOp::Text);
@@ -195,7 +195,8 @@ TEST(Renderer, NotManufacturedItemShowsTheNoteInsteadOfTheDrawing) {
   f.s.Tables.SetCell(1, 3, 1, "N/A");
   f.s.InfoLine[1] = "2\" Elbow";
   DrawActiveForm(f.s, f.c);
-  EXPECT_EQ(f.Texts(), std::vector<std::string>{"2\" Elbow  - This item is not normally manufactured."});
+  EXPECT_EQ(f.Texts(),
+            std::vector<std::string>{"2\" Elbow  - This item is not normally manufactured."});
   EXPECT_TRUE(f.c.OfKind(CanvasOp::Line).empty());
   EXPECT_TRUE(f.s.View.List1.Visible);
   EXPECT_EQ(f.s.InfoLine[1], "2\" Elbow");
@@ -240,9 +241,9 @@ TEST(Renderer, PrintsInfoLinesByGroup) {
     double x, y, size;
     bool bold;
   } expect[] = {{"50.00 Long", -1, -1, 8, true}, {"N/A", -1, -1, 8, true},
-                {"Title", 130, 1135, 13, true},
-                {"Flange Wt = 12 Kg", 130, 1085, 8, false}, {"Note", 800, 900, 8, true},
-                {"25.40", -1, -1, 8, true}, {"x", -1, -1, 8, true}};
+                {"Title", 130, 1135, 13, true},  {"Flange Wt = 12 Kg", 130, 1085, 8, false},
+                {"Note", 800, 900, 8, true},     {"25.40", -1, -1, 8, true},
+                {"x", -1, -1, 8, true}};
   for (std::size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(texts[i].Str, expect[i].text);
     if (expect[i].x >= 0) EXPECT_DOUBLE_EQ(texts[i].A, expect[i].x) << expect[i].text;

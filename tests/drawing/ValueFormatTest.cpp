@@ -37,9 +37,15 @@ std::string Format(const Case& c, std::string* label5, std::string* suffixAfter)
   s.ValueText = c.cell;
   s.ValueSuffix = c.suffix;
   switch (c.fmt) {
-    case Fmt::Dimension: FormatDimensionValue(s); break;
-    case Fmt::Exact: FormatExactFractionValue(s); break;
-    case Fmt::Decimal: FormatDecimalValue(s); break;
+    case Fmt::Dimension:
+      FormatDimensionValue(s);
+      break;
+    case Fmt::Exact:
+      FormatExactFractionValue(s);
+      break;
+    case Fmt::Decimal:
+      FormatDecimalValue(s);
+      break;
   }
   *label5 = s.Label5Caption;
   *suffixAfter = s.ValueSuffix;
@@ -108,8 +114,8 @@ TEST(ValueFormat, FormatsEveryCase) {
   for (const auto& c : cases) {
     std::string label5, suffixAfter;
     const std::string text = Format(c, &label5, &suffixAfter);
-    const std::string where = std::string(c.units) + " / " + c.mode + " / " + c.form + " / \"" +
-                              c.cell + "\"";
+    const std::string where =
+        std::string(c.units) + " / " + c.mode + " / " + c.form + " / \"" + c.cell + "\"";
     EXPECT_EQ(text, c.text) << where;
     EXPECT_EQ(label5, c.label5) << where;
     EXPECT_EQ(suffixAfter, "") << where;
@@ -117,12 +123,11 @@ TEST(ValueFormat, FormatsEveryCase) {
 }
 
 TEST(ValueFormat, InchTablePrefixes) {
-  for (const char* code : {"Grtj1", "Gspr2", "Gflt1", "Ftsc3", "Flan1a", "Orif2", "Ftbw2a",
-                           "Flaa1", "Flap2", "Vlfl1", "Vlfl3b", "Vlfl5", "Vlbw3", "Ftsw1",
-                           "Ftsw7"})
+  for (const char* code : {"Grtj1", "Gspr2", "Gflt1", "Ftsc3", "Flan1a", "Orif2", "Ftbw2a", "Flaa1",
+                           "Flap2", "Vlfl1", "Vlfl3b", "Vlfl5", "Vlbw3", "Ftsw1", "Ftsw7"})
     EXPECT_TRUE(IsInchTableCode(code)) << code;
-  for (const char* code : {"Vlfl4", "Vlfl6", "Vlbw4", "Ftsw8", "Ftsw10", "Pipe1", "Blnd1",
-                           "flan1", "Fla"})
+  for (const char* code :
+       {"Vlfl4", "Vlfl6", "Vlbw4", "Ftsw8", "Ftsw10", "Pipe1", "Blnd1", "flan1", "Fla"})
     EXPECT_FALSE(IsInchTableCode(code)) << code;
 }
 

@@ -100,7 +100,8 @@ int RunRender(CliContext& ctx) {
     return 1;
   }
   try {
-    WriteFileAtomically(png, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteFileAtomically(png,
+                        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const FileError& e) {
     std::cerr << "kalvex-cli render: could not write " << png << ": " << e.what() << "\n";
     return 1;
