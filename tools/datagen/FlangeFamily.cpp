@@ -48,6 +48,18 @@ double Fraction(const std::string& text, const std::string& where) {
 
 double Circle(double d) { return kPi / 4 * d * d; }
 
+// ASME B16.5 printed the thickness and lengths through hub of Classes 150 and 300 with the 1/16 in
+// raised face included up to its 2009 edition; the 2013 edition took it out. The earlier figure is
+// the sixteenth nearest to the later one plus 1/16 in, printed as the standard prints fractions:
+// the three-decimal equivalent rounded to two decimals, ties to even (7/16 = 0.437 gives 0.44,
+// 1-1/8 = 1.125 gives 1.12).
+constexpr double kRaisedFace150 = 1.0 / 16;
+double WithRaisedFace(double in2013) {
+  const double fraction = std::round((in2013 + kRaisedFace150) * 16) / 16;
+  const double threeDecimals = std::floor(fraction * 1000 + 1e-6) / 1000;
+  return std::nearbyint(threeDecimals * 100) / 100;  // rounding to nearest, ties to even
+}
+
 std::string Trim(double v, int decimals) {
   // Halves round up (6.35 mm to 6.4), whatever the binary representation of the product.
   std::string s = Fixed(v + (v >= 0 ? 1e-9 : -1e-9), decimals);
@@ -235,39 +247,44 @@ std::vector<std::string> FlangeRow(const FlangeData& data, int cls, int row, boo
   auto Mm = [&](double mm) { return metric ? Trim(mm, 2) : Trim(mm / kMmPerInch, 3); };
   auto Kg = [](const std::optional<double>& kg) { return kg ? Fixed(*kg, 2) : std::string("N/A"); };
 
-  // The tables hold flange thickness and lengths through hub with the 0.06 in raised face of
-  // Classes 150 and 300 included, as ASME B16.5 printed them up to its 2009 edition: a 150 or
-  // 300 raised-face flange then needs no face allowance, a higher class adds column 12, and a
-  // ring-joint flange adds column 14 (the raised portion, as high as the groove is deep, in
-  // place of the raised face).
-  const double rf = RaisedFaceIn(cls), included = cls <= 300 ? rf : 0;
+  // The tables hold flange thickness and lengths through hub with the raised face of Classes 150
+  // and 300 included, as ASME B16.5 printed them up to its 2009 edition: a 150 or 300
+  // raised-face flange then needs no face allowance, a higher class adds column 12, and a
+  // ring-joint flange adds column 14 (the raised portion, as high as the groove is deep, in place
+  // of the 1/16 in raised face). The ring-joint lengths are the raised-face ones plus column 14.
+  const bool faceIncluded = cls <= 300;
+  const double rf = RaisedFaceIn(cls), included = faceIncluded ? kRaisedFace150 : 0;
+  auto withFace = [&](double in2013) { return faceIncluded ? WithRaisedFace(in2013) : in2013; };
+  const double tf = withFace(f.Tf), yWn = withFace(f.YWn);
+  std::optional<double> ySo;
+  if (f.YSo) ySo = withFace(*f.YSo);
   c[kFlO - 1] = L(f.O);
-  c[kFlTf - 1] = L(f.Tf + included);
+  c[kFlTf - 1] = L(tf);
   c[kFlX - 1] = L(f.X);
   c[kFlA - 1] = L(f.A);
   c[kFlRfDia - 1] = Lo(f.RfDia);
   c[kFlBoltCircle - 1] = L(f.BoltCircle);
-  c[kFlYWn - 1] = L(f.YWn + included);
+  c[kFlYWn - 1] = L(yWn);
   c[kFlYLap - 1] = Lo(f.YLap);
-  c[kFlYSo - 1] = f.YSo ? L(*f.YSo + included) : "N/A";
+  c[kFlYSo - 1] = Lo(ySo);
   c[kFlRfHeight - 1] = L(rf);
   if (f.Rtj) {
     const RingJoint& j = *f.Rtj;
+    const double allowanceIn = j.DepthMm / kMmPerInch - included;
+    auto ringJoint = [&](double in) {
+      return metric ? Trim(in * kMmPerInch + allowanceIn * kMmPerInch, 1)
+                    : Trim(in + allowanceIn, 3);
+    };
     c[kFlRingPitch - 1] = Mm(j.PitchMm);
-    c[kFlRtjAllowance - 1] = metric ? Trim(j.DepthMm - included * kMmPerInch, 2)
-                                    : Trim(j.DepthMm / kMmPerInch - included, 3);
+    c[kFlRtjAllowance - 1] = metric ? Trim(allowanceIn * kMmPerInch, 2) : Trim(allowanceIn, 3);
     c[kFlRing - 1] = j.Ring;
     // Not given by the sources: shown as not available rather than as a blank.
     c[kFlRtjGap - 1] = j.GapMm ? Mm(*j.GapMm) : "N/A";
     c[kFlGrooveDepth - 1] = Mm(j.DepthMm);
     c[kFlRaisedPortion - 1] = j.RaisedDiaMm ? Mm(*j.RaisedDiaMm) : "N/A";
-    c[kFlTfRtj - 1] =
-        metric ? Trim(f.Tf * kMmPerInch + j.DepthMm, 1) : Trim(f.Tf + j.DepthMm / kMmPerInch, 3);
-    c[kFlYWnRtj - 1] =
-        metric ? Trim(f.YWn * kMmPerInch + j.DepthMm, 1) : Trim(f.YWn + j.DepthMm / kMmPerInch, 3);
-    c[kFlYSoRtj - 1] = !f.YSo   ? "N/A"
-                       : metric ? Trim(*f.YSo * kMmPerInch + j.DepthMm, 1)
-                                : Trim(*f.YSo + j.DepthMm / kMmPerInch, 3);
+    c[kFlTfRtj - 1] = ringJoint(tf);
+    c[kFlYWnRtj - 1] = ringJoint(yWn);
+    c[kFlYSoRtj - 1] = ySo ? ringJoint(*ySo) : "N/A";
   }
   // Without a ring (none assigned below NPS 1 at Class 150, none for NPS 22, or none found) the
   // ring-joint cells stay "N/A", so the size reads as not available with a ring-joint face
