@@ -240,9 +240,10 @@ TEST(Buttweld, InchTablesAgreeWithMillimetreTables) {
         for (int col : t.lengths) {
           const std::string a = mm.Tables.Cell(1, r, col), b = in.Tables.Cell(1, r, col);
           ASSERT_EQ(a == "N/A", b == "N/A") << where << " column " << col;
-          if (a != "N/A")
+          if (a != "N/A") {
             EXPECT_NEAR(NumericValue(a) / 25.4, NumericValue(b), 1.0 / 25.4)
                 << where << " column " << col;
+          }
         }
         for (int col : t.weights)
           EXPECT_EQ(mm.Tables.Cell(1, r, col), in.Tables.Cell(1, r, col)) << where;
