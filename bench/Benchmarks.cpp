@@ -99,20 +99,22 @@ void BM_DrawFormToImage(benchmark::State& state) {
 BENCHMARK(BM_DrawFormToImage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // A synthetic drawing of 5,000 entities laid out as the generator writes them: 4,000 lines,
-// 500 arcs and 500 texts spread over the drawing area.
+// 500 arcs and 500 texts spread over the drawing area. Segments are short (up to 150 units),
+// as the edges, dimension and hatch lines of a dense engineering drawing are.
 std::string SyntheticDxf() {
   std::mt19937 rng(7);
-  std::uniform_real_distribution<double> x(0, 1750), y(0, 1250), r(5, 200);
+  std::uniform_real_distribution<double> x(150, 1600), y(150, 1100), r(5, 120), step(-150, 150);
   std::string d = "999\nsynthetic\n  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n"
                   "  0\nSECTION\n  2\nENTITIES\n";
   const char* head = "330\n1F\n100\nAcDbEntity\n  8\n0\n  6\nContinuous\n 62\n";
   char buf[512];
   int handle = 0x100;
   for (int i = 0; i < 4000; ++i) {
+    const double x0 = x(rng), y0 = y(rng);
     std::snprintf(buf, sizeof buf,
                   "  0\nLINE\n  5\n%X\n%s7\n100\nAcDbLine\n 10\n%.2f\n 20\n%.2f\n 30\n0\n"
                   " 11\n%.2f\n 21\n%.2f\n 31\n0\n",
-                  handle++, head, x(rng), y(rng), x(rng), y(rng));
+                  handle++, head, x0, y0, x0 + step(rng), y0 + step(rng));
     d += buf;
   }
   for (int i = 0; i < 500; ++i) {
@@ -181,7 +183,8 @@ void BM_RewriteEverySettingsFile(benchmark::State& state) {
     for (const auto& def : kx::AllForms()) {
       s.ActiveFormNumber = def.Number;
       kx::LoadSettings(s);
-      s.DimensionUnits = "Millimetres";
+      // Switch units every pass, as the units dialog does, so every file really changes.
+      s.DimensionUnits = s.DimensionUnits == "Inches" ? "Millimetres" : "Inches";
       kx::SaveSettings(s);
     }
   }
