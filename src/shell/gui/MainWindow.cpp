@@ -90,6 +90,14 @@ MainWindow::~MainWindow() {
   quitting_ = true;
   state_.Windows.reset();
   state_.RebuildHook = nullptr;
+  // The form windows go while this window is still whole: their last events must not reach
+  // a half-destroyed frame.
+  mdi_->disconnect(this);
+  for (auto& [index, sub] : windows_)
+    if (sub) sub->removeEventFilter(this);
+  toolbar3_->removeEventFilter(this);
+  delete mdi_;
+  mdi_ = nullptr;
 }
 
 void MainWindow::Run(const std::function<void()>& engineStep) { EngineCall(engineStep); }
