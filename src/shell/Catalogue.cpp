@@ -8,11 +8,13 @@ namespace kx {
 
 const std::vector<SectorInfo>& Sectors() {
   static const std::vector<SectorInfo> kSectors = {
-      {"Ft", "Pipe Components",
+      {"Ft",
+       "Pipe Components",
        {{"Ftbw", "Buttwelded Components", 11},
         {"Ftsc", "Threaded Components", 26},
         {"Ftsw", "Socketwelded Components", 14}}},
-      {"Fl", "Flanges",
+      {"Fl",
+       "Flanges",
        {{"Flan", "ASME B16.5 Flanges", 7},
         {"Flaa", "ASME B16.47 Series A Flanges", 2},
         {"Flap", "ASME B16.47 Series B Flanges", 2},
@@ -24,27 +26,32 @@ const std::vector<SectorInfo>& Sectors() {
         {"Fldi", "DIN Flanges", 5},
         {"Flhb", "Hub and Clamp", 1},
         {"Flbs", "BS10 Flanges", 1}}},
-      {"Ga", "Gaskets",
+      {"Ga",
+       "Gaskets",
        {{"Gflt", "Non Metallic Flat Ring", 3},
         {"Gspr", "Metallic Spiral Wound", 3},
         {"Grtj", "Metallic Ring Type Joint", 3}}},
-      {"Vl", "Valves",
+      {"Vl",
+       "Valves",
        {{"Vlfl", "Flanged Valves", 9},
         {"Vlbw", "Buttwelded Valves", 4},
         {"Vlsc", "Threaded Valves", 4},
         {"Vlsw", "SW Valves", 4}}},
       {"Wb", "Welded Branches", {{"Wbol", "Olets", 13}, {"Wbpi", "Pipets", 12}}},
       {"Nu", "Nuts", {{"Nuts", "", 2}}},
-      {"Bl", "Blinds and Spades",
+      {"Bl",
+       "Blinds and Spades",
        {{"Blnu", "Blinds and Spades - ASME B16.48", 4},
         {"Blnd", "Blinds and Spades - European", 4}}},
       {"Co", "ASME Composite", {{"Comp", "", 1}}},
       {"Pi", "Pipe Information", {{"Pipe", "", 1}}},
-      {"St", "Structural Steel",
+      {"St",
+       "Structural Steel",
        {{"Steu", "European Structural Steel Sections", 6},
         {"Stuk", "UK Structural Steel Sections", 10},
         {"Stus", "USA Structural Steel Sections", 1}}},
-      {"Sr", "Strainers",
+      {"Sr",
+       "Strainers",
        {{"SrrA", "Y Type", 4},
         {"SrrB", "Basket Type", 3},
         {"SrrC", "Witch Hat Type", 1},
@@ -129,8 +136,8 @@ CatalogueMenuItem SubMenu(std::string_view sector) {
 }
 
 CatalogueMenuItem Single(std::string text, std::string sector, std::string sub) {
-  return {std::move(text), std::move(sector), std::move(sub), CatalogueAction::RunSectorCommand,
-          {}};
+  return {
+      std::move(text), std::move(sector), std::move(sub), CatalogueAction::RunSectorCommand, {}};
 }
 
 CatalogueMenuItem Separator() { return {"", "", "", CatalogueAction::Separator, {}}; }
@@ -173,8 +180,7 @@ bool CatalogueItemCheckable(std::string_view subSector) {
                                            "Flre", "Flco", "Fl6b", "Flbx", "Fldi", "Flhb", "Flbs",
                                            "Vlfl", "Vlbw", "Vlsc", "Vlsw", "Wbol", "Wbpi", "Blnu",
                                            "Blnd", "Steu", "Stuk", "Stus"};
-  return std::find(std::begin(kCheckable), std::end(kCheckable), subSector) !=
-         std::end(kCheckable);
+  return std::find(std::begin(kCheckable), std::end(kCheckable), subSector) != std::end(kCheckable);
 }
 
 }  // namespace kx

@@ -21,8 +21,10 @@ std::u32string Decode(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
-    const std::size_t extra = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 && b < 0xF0 ? 2
-                              : b >= 0xC0 && b < 0xE0 ? 1 : 0;
+    const std::size_t extra = b >= 0xF0 && b < 0xF8   ? 3
+                              : b >= 0xE0 && b < 0xF0 ? 2
+                              : b >= 0xC0 && b < 0xE0 ? 1
+                                                      : 0;
     bool ok = extra > 0;
     char32_t c = b & (0x3F >> extra);
     for (std::size_t k = 1; ok && k <= extra; ++k) {
@@ -78,16 +80,20 @@ struct PatternToken {
 
   bool Matches(char32_t c) const {
     switch (kind) {
-      case Literal: return c == ch;
-      case AnyOne: return true;
-      case Digit: return c >= U'0' && c <= U'9';
+      case Literal:
+        return c == ch;
+      case AnyOne:
+        return true;
+      case Digit:
+        return c >= U'0' && c <= U'9';
       case Set: {
         bool in = false;
         for (const auto& [lo, hi] : ranges)
           if (c >= lo && c <= hi) in = true;
         return in != negated;
       }
-      case AnyRun: return true;
+      case AnyRun:
+        return true;
     }
     return false;
   }

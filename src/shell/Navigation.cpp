@@ -52,8 +52,8 @@ void LoadActiveSectorTab(AppState& s) {
 
 void LoadActiveSubSectorTab(AppState& s) {
   try {
-    s.ActiveFormNumber = ReadFormNumber(
-        s, "/Data/" + s.ActiveSubSector + "/" + s.ActiveSubSector + ".set");
+    s.ActiveFormNumber =
+        ReadFormNumber(s, "/Data/" + s.ActiveSubSector + "/" + s.ActiveSubSector + ".set");
   } catch (const FileError& e) {
     s.Message(ErrorOccurred(e.Number(), " at LoadActiveSubSectorTab"));
   }

@@ -13,11 +13,11 @@ class WindowHost;
 
 // One slot of the window list. Slots are never reused: a closed window keeps its slot.
 struct FormWindowSlot {
-  bool Closed = false;          // "Yes" in the window list's closed flags
-  std::string FormNumber;       // status panel 2 of the window
-  std::string Caption;          // the window's caption (the form name)
-  bool RecentSeparator = false; // mnuRecent(0) of the window shown
-  int RecentShown = 0;          // mnuRecent(1..n) of the window shown
+  bool Closed = false;           // "Yes" in the window list's closed flags
+  std::string FormNumber;        // status panel 2 of the window
+  std::string Caption;           // the window's caption (the form name)
+  bool RecentSeparator = false;  // mnuRecent(0) of the window shown
+  int RecentShown = 0;           // mnuRecent(1..n) of the window shown
 };
 
 // One entry of the find dialog's result list.

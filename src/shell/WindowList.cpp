@@ -29,7 +29,8 @@ void Refresh(AppState& s) {
 // sector file written next is the form's own and never another sector's.
 void TakeCodesFromFormNumber(AppState& s) {
   s.ActiveSubSector = SubSectorCode(s.ActiveFormNumber);
-  s.ActiveSector = s.ActiveFormNumber.substr(0, std::min<std::size_t>(2, s.ActiveFormNumber.size()));
+  s.ActiveSector =
+      s.ActiveFormNumber.substr(0, std::min<std::size_t>(2, s.ActiveFormNumber.size()));
 }
 
 // The form name for the recent list: the index's name when it has one, so that a form chosen
@@ -49,8 +50,7 @@ int CountOpen(const AppState& s) {
 }  // namespace
 
 bool IsOpenWindow(const AppState& s, int index) {
-  return index >= 1 && index <= s.WindowCount &&
-         index < static_cast<int>(s.FormWindows.size()) &&
+  return index >= 1 && index <= s.WindowCount && index < static_cast<int>(s.FormWindows.size()) &&
          !s.FormWindows[static_cast<std::size_t>(index)].Closed;
 }
 

@@ -22,8 +22,8 @@
 
 #include "forms/FormSettings.h"
 #include "forms/OptionMenus.h"
-#include "shell/ShellFixture.h"
 #include "shell/Navigation.h"
+#include "shell/ShellFixture.h"
 #include "shell/WindowList.h"
 #include "shell/gui/Dialogs.h"
 #include "shell/gui/FormWindow.h"
@@ -83,7 +83,8 @@ struct GuiWorld {
   explicit GuiWorld(const char* firstForm = "Flan1") {
     test::WriteShellFixture(Dir);
     Dir.Write("Data/GENSETS/AlwaysOnTop.set", "\"Off\"\n");
-    Dir.Write("Data/GENSETS/Configs.set", "\"kgs\"\n0\n\"F\"\n\"Millimetres\"\n\"2 Decimal places\"\n");
+    Dir.Write("Data/GENSETS/Configs.set",
+              "\"kgs\"\n0\n\"F\"\n\"Millimetres\"\n\"2 Decimal places\"\n");
     Dir.Write("Data/GENSETS/active.set", std::string("\"") + firstForm + "\"\n");
     S.WorkPath = Dir.WorkPath();
     S.ShortVersion = "9.1";
@@ -179,7 +180,7 @@ TEST(ShellGui, SameSubSectorReusesTheWindowAndTheFifthClosesTheOldest) {
   EXPECT_EQ(w.Main->MdiArea()->activeSubWindow(), first);
   EXPECT_EQ(w.SubWindows(), 1);
 
-  w.Main->ToolbarButton(2)->menu()->actions()[8]->trigger();  // DIN Flanges
+  w.Main->ToolbarButton(2)->menu()->actions()[8]->trigger();            // DIN Flanges
   for (int button : {1, 3, 4}) w.Main->ToolbarButton(button)->click();  // Ftbw1, Gflt1, Vlfl1
   QCoreApplication::processEvents();
   EXPECT_EQ(w.SubWindows(), 4);
@@ -295,7 +296,8 @@ TEST(ShellGui, PrintsThePictureOnOneLandscapePdfPage) {
   const auto box = text.find("/MediaBox [");
   ASSERT_NE(box, std::string::npos);
   double x0, y0, width, height;
-  ASSERT_EQ(std::sscanf(text.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &width, &height), 4);
+  ASSERT_EQ(
+      std::sscanf(text.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &width, &height), 4);
   EXPECT_GT(width, height);
 }
 

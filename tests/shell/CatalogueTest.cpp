@@ -1,11 +1,11 @@
 // The catalogue tables and the dispatch of the sector toolbar and catalogue menu commands.
 #include <gtest/gtest.h>
 
+#include "ShellFixture.h"
 #include "core/Host.h"
 #include "shell/Catalogue.h"
 #include "shell/Commands.h"
 #include "shell/WindowList.h"
-#include "ShellFixture.h"
 
 namespace kx {
 namespace {
@@ -78,8 +78,8 @@ TEST(Commands, ToolsChangeNeitherTheFormNorAnySettingsFile) {
   const std::string active = w.File("Data/GENSETS/active.set");
   w.Host->Calls.clear();
   for (int button : {18, 19, 22}) ToolbarButtonClick(w.S, button);
-  EXPECT_EQ(w.Host->Tools, (std::vector<ShellTool>{ShellTool::Converter, ShellTool::Configs,
-                                                   ShellTool::Find}));
+  EXPECT_EQ(w.Host->Tools,
+            (std::vector<ShellTool>{ShellTool::Converter, ShellTool::Configs, ShellTool::Find}));
   EXPECT_EQ(w.S.ActiveFormNumber, "Flan1");
   EXPECT_EQ(w.File("Data/GENSETS/active.set"), active);
   EXPECT_TRUE(w.Host->Calls.empty());

@@ -1,10 +1,10 @@
 // The wildcard matcher, the find index and search, notes files and the maker's links.
 #include <gtest/gtest.h>
 
+#include "ShellFixture.h"
 #include "shell/Commands.h"
 #include "shell/Find.h"
 #include "shell/WindowList.h"
-#include "ShellFixture.h"
 
 namespace kx {
 namespace {
@@ -32,7 +32,7 @@ TEST(Find, WildcardMatchesTheWholeText) {
       {"A*B", "A[*]B", true},
       {"AXB", "A[*]B", false},
       {"A?B", "A[?]B", true},
-      {"[ABC", "*[AB*", true},    // unclosed bracket stands for itself
+      {"[ABC", "*[AB*", true},  // unclosed bracket stands for itself
       {"", "**", true},
       {"", "", true},
       {"X", "", false},
@@ -116,7 +116,7 @@ TEST(Find, NotesFileAndCaptionOfTheActiveForm) {
   struct Case {
     const char* form;
     const char* units;
-    const char* file;     // "" when the form has no notes
+    const char* file;  // "" when the form has no notes
     const char* caption;
   } cases[] = {
       {"Psiz1", "Millimetres", "PipeSizeNotes.txt", "Pipe Size Calculation Notes"},

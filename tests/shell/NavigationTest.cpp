@@ -1,11 +1,11 @@
 // Memory files of the catalogue, the Toolbar2 steps, the enabled buttons and the form list.
 #include <gtest/gtest.h>
 
+#include "ShellFixture.h"
 #include "core/Host.h"
 #include "shell/Commands.h"
 #include "shell/Navigation.h"
 #include "shell/WindowList.h"
-#include "ShellFixture.h"
 
 namespace kx {
 namespace {
@@ -17,11 +17,11 @@ TEST(Navigation, TargetsOfTheFourButtons) {
     NavButton button;
     const char* target;  // "" when the button does nothing
   } cases[] = {
-      {"Flan1", 7, NavButton::Start, ""},         {"Flan3", 7, NavButton::Start, "Flan1"},
-      {"Flan1", 7, NavButton::Back, ""},          {"Flan2", 7, NavButton::Back, "Flan1"},
-      {"Ftsc10", 26, NavButton::Back, "Ftsc9"},   {"Ftsc9", 26, NavButton::Forward, "Ftsc10"},
-      {"Flan7", 7, NavButton::Forward, ""},       {"Flan9", 7, NavButton::Back, ""},
-      {"Flaa1", 2, NavButton::End, "Flaa2"},      {"Flan7", 7, NavButton::End, "Flan7"},
+      {"Flan1", 7, NavButton::Start, ""},       {"Flan3", 7, NavButton::Start, "Flan1"},
+      {"Flan1", 7, NavButton::Back, ""},        {"Flan2", 7, NavButton::Back, "Flan1"},
+      {"Ftsc10", 26, NavButton::Back, "Ftsc9"}, {"Ftsc9", 26, NavButton::Forward, "Ftsc10"},
+      {"Flan7", 7, NavButton::Forward, ""},     {"Flan9", 7, NavButton::Back, ""},
+      {"Flaa1", 2, NavButton::End, "Flaa2"},    {"Flan7", 7, NavButton::End, "Flan7"},
   };
   for (const auto& c : cases) {
     auto t = NavigationTarget(c.active, c.forms, c.button);

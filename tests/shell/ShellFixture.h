@@ -28,8 +28,8 @@ inline void WriteShellFixture(const TempDir& dir) {
     for (int k = 1; k <= info->Forms; ++k) {
       const std::string number = sub + std::to_string(k);
       co1 += "\"" + number + " name  \",\"s1\",\"s2\"\n";
-      search += "\"" + number + "\",\"" + number + " name\",\"" + sub + " text\",\"\",\"" +
-                sub + " title\",\"std\"\n";
+      search += "\"" + number + "\",\"" + number + " name\",\"" + sub + " text\",\"\",\"" + sub +
+                " title\",\"std\"\n";
     }
     dir.Write("Data/" + sub + "/" + sub + ".co1", co1);
     dir.Write("Data/" + sub + "/" + sub + ".set", "\"" + sub + "1\"\n");

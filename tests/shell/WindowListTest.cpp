@@ -2,10 +2,10 @@
 // list and the arranging of windows.
 #include <gtest/gtest.h>
 
+#include "ShellFixture.h"
 #include "shell/Navigation.h"
 #include "shell/RecentFiles.h"
 #include "shell/WindowList.h"
-#include "ShellFixture.h"
 
 namespace kx {
 namespace {
@@ -108,13 +108,14 @@ TEST(WindowList, CascadeAndStackPlaceTheOpenWindows) {
   std::vector<std::string> places;
   for (const auto& c : w.Host->Calls)
     if (c.rfind("place", 0) == 0) places.push_back(c);
-  EXPECT_EQ(places, (std::vector<std::string>{"place 1 0,0", "place 2 300,300", "place 3 600,600"}));
+  EXPECT_EQ(places,
+            (std::vector<std::string>{"place 1 0,0", "place 2 300,300", "place 3 600,600"}));
   EXPECT_EQ(w.S.ActiveWindow, 3);
   w.Host->Calls.clear();
   CascadeFormWindows(w.S, true);
-  EXPECT_EQ(w.Host->Count("place 1 0,0") + w.Host->Count("place 2 0,0") +
-                w.Host->Count("place 3 0,0"),
-            3);
+  EXPECT_EQ(
+      w.Host->Count("place 1 0,0") + w.Host->Count("place 2 0,0") + w.Host->Count("place 3 0,0"),
+      3);
 }
 
 TEST(WindowList, RebuildingEveryWindowEndsOnTheActiveOne) {

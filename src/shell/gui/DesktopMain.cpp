@@ -20,16 +20,17 @@ QWidget* MakeSplash(const AppState& s) {
   auto* splash = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
   splash->setObjectName(QStringLiteral("frmSplashScreen"));
   splash->setFixedWidth(6100 / 15);
-  splash->setStyleSheet(QStringLiteral("QWidget#frmSplashScreen { border: 1px solid #1f3b5a; "
-                                       "background: #f4f7fb; }"));
+  splash->setStyleSheet(
+      QStringLiteral("QWidget#frmSplashScreen { border: 1px solid #1f3b5a; "
+                     "background: #f4f7fb; }"));
   auto* layout = new QVBoxLayout(splash);
   auto* title = new QLabel(QString::fromStdString(s.ProgramTitle), splash);
   QFont f = title->font();
   f.setPointSize(18);
   f.setBold(true);
   title->setFont(f);
-  auto* version = new QLabel(QStringLiteral("Version ") + QString::fromStdString(s.VersionText),
-                             splash);
+  auto* version =
+      new QLabel(QStringLiteral("Version ") + QString::fromStdString(s.VersionText), splash);
   version->setObjectName(QStringLiteral("Label4"));
   layout->addWidget(title);
   layout->addWidget(version);

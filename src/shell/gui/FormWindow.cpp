@@ -110,9 +110,8 @@ FormWindow::FormWindow(AppState& state, int index, QWidget* parent)
     QRadioButton* option = button == 1 ? option1_ : option2_;
     connect(option, &QRadioButton::clicked, this, [this, button] {
       if (showingView_) return;
-      QTimer::singleShot(0, this, [this, button] {
-        EngineCall([&] { ChooseRadiusOption(state_, button); });
-      });
+      QTimer::singleShot(
+          0, this, [this, button] { EngineCall([&] { ChooseRadiusOption(state_, button); }); });
     });
   }
 
@@ -127,11 +126,21 @@ FormWindow::FormWindow(AppState& state, int index, QWidget* parent)
     connect(b, &QToolButton::clicked, this, [this, i] {
       EngineCall([&] {
         switch (i) {
-          case 0: OpenMail(state_, Maker().FeedbackMail); break;
-          case 1: if (state_.Windows) state_.Windows->ShowTool(state_, ShellTool::Configs); break;
-          case 2: ShowFormNotes(state_); break;
-          case 3: OpenWebPage(state_, Maker().ServicesPage); break;
-          case 4: OpenWebPage(state_, Sponsor(state_.SponsorBanner).Address); break;
+          case 0:
+            OpenMail(state_, Maker().FeedbackMail);
+            break;
+          case 1:
+            if (state_.Windows) state_.Windows->ShowTool(state_, ShellTool::Configs);
+            break;
+          case 2:
+            ShowFormNotes(state_);
+            break;
+          case 3:
+            OpenWebPage(state_, Maker().ServicesPage);
+            break;
+          case 4:
+            OpenWebPage(state_, Sponsor(state_.SponsorBanner).Address);
+            break;
         }
       });
     });
@@ -294,8 +303,8 @@ void FormWindow::PlaceImages() {
   const bool notes = state_.NotesImageVisible;
   const bool banners = v.BannerVisible[1] || v.BannerVisible[2] || v.BannerVisible[3];
   const bool shown[] = {w.FeedbackVisible && state_.TwoLists != 1,
-                        w.ConfigsVisible && state_.TwoLists != 1,
-                        notes && state_.TwoLists != 1, banners, banners};
+                        w.ConfigsVisible && state_.TwoLists != 1, notes && state_.TwoLists != 1,
+                        banners, banners};
   const QSize size(84, 24);
   const qreal dpr = devicePixelRatioF();
   const QRect anchor = ToPixels(w.ImageButtonsLeft, 1240, 0, 0);
@@ -314,8 +323,8 @@ void FormWindow::PlaceImages() {
     b->setIcon(icon);
     b->setIconSize(size);
     b->setToolTip(name == QLatin1String("Configs") ? tr("Units configuration")
-                  : i == 4 ? Q(Sponsor(state_.SponsorBanner).Address)
-                           : name);
+                  : i == 4                         ? Q(Sponsor(state_.SponsorBanner).Address)
+                                                   : name);
     b->adjustSize();
     const int x = std::min(anchor.left(), surface_->width() - b->width() - 4);
     b->move(std::max(0, x), y);

@@ -100,7 +100,7 @@ void Paint(QPainter& p, const QString& tag, bool alternate) {
   } else if (tag == "St") {  // an I-section
     p.setPen(Ink());
     p.setBrush(kSteel);
-    QPolygonF beam{{4, 3},  {20, 3},  {20, 7},  {14, 7}, {14, 17}, {20, 17},
+    QPolygonF beam{{4, 3},   {20, 3}, {20, 7}, {14, 7},  {14, 17}, {20, 17},
                    {20, 21}, {4, 21}, {4, 17}, {10, 17}, {10, 7},  {4, 7}};
     p.drawPolygon(beam);
   } else if (tag == "Sr") {  // a Y strainer

@@ -118,7 +118,8 @@ void MainWindow::CreateToolbars() {
     b->setIcon(ToolbarIcon(Q(info.Tag)));
     b->setAutoRaise(true);
     b->setToolTip(info.Tag == "WW" ? QStringLiteral("Visit ") + Q(Maker().SiteName) : Q(info.Key));
-    connect(b, &QToolButton::clicked, this, [this, n] { Run([&] { ToolbarButtonClick(state_, n); }); });
+    connect(b, &QToolButton::clicked, this,
+            [this, n] { Run([&] { ToolbarButtonClick(state_, n); }); });
     if (!info.Menu.empty()) {
       auto* menu = new QMenu(b);
       for (std::size_t e = 0; e < info.Menu.size(); ++e) {
@@ -260,7 +261,9 @@ void MainWindow::UpdateStatus() {
   panels_[5]->setText(QStringLiteral("Always on Top = ") + Q(state_.AlwaysOnTop) +
                       QStringLiteral("  "));
   // Empty panels would only show as narrow empty boxes.
-  for (int p : {2, 3, 6, 7}) panels_[static_cast<std::size_t>(p)]->setVisible(!panels_[static_cast<std::size_t>(p)]->text().isEmpty());
+  for (int p : {2, 3, 6, 7})
+    panels_[static_cast<std::size_t>(p)]->setVisible(
+        !panels_[static_cast<std::size_t>(p)]->text().isEmpty());
   panels_[8]->setFrameShape(QFrame::NoFrame);
 }
 
@@ -306,11 +309,16 @@ void MainWindow::CreateMenus() {
   formOptions_ = CreateFormOptionsMenu();
   menuBar()->addMenu(formOptions_);
   static const std::pair<MenuId, const char*> kOrder[] = {
-      {MenuId::Class, "ASME Class"},  {MenuId::Schedule, "Schedule"},
-      {MenuId::Rating, "Rating"},     {MenuId::DinClass, "DIN Class"},
-      {MenuId::BsTable, "BS Table"},  {MenuId::ApiBar, "API Bar"},
-      {MenuId::Face, "Face"},         {MenuId::Material, "Material"},
-      {MenuId::Insulation, "Insulation"}, {MenuId::TemperatureUnits, "Temperature Units"},
+      {MenuId::Class, "ASME Class"},
+      {MenuId::Schedule, "Schedule"},
+      {MenuId::Rating, "Rating"},
+      {MenuId::DinClass, "DIN Class"},
+      {MenuId::BsTable, "BS Table"},
+      {MenuId::ApiBar, "API Bar"},
+      {MenuId::Face, "Face"},
+      {MenuId::Material, "Material"},
+      {MenuId::Insulation, "Insulation"},
+      {MenuId::TemperatureUnits, "Temperature Units"},
       {MenuId::ValveClass, "Valve Class"}};
   optionMenus_.assign(kMenuCount, nullptr);
   for (const auto& [id, caption] : kOrder) {
@@ -462,7 +470,8 @@ void MainWindow::UpdateMenus() {
     const bool visible = n <= state_.OpenFormCount;
     a->setVisible(visible);
     if (!visible) continue;
-    a->setText(QStringLiteral("&%1 ").arg(n) + Q(state_.OpenFormNames[static_cast<std::size_t>(n)]));
+    a->setText(QStringLiteral("&%1 ").arg(n) +
+               Q(state_.OpenFormNames[static_cast<std::size_t>(n)]));
     a->setChecked(state_.OpenFormNumbers[static_cast<std::size_t>(n)] == state_.ActiveFormNumber);
   }
   UpdateOptionMenus();
@@ -518,7 +527,8 @@ void MainWindow::UpdateToolbars() {
   const bool anyOpen = OpenActiveWindow(state_) != 0;
   for (int k = 0; k < 4; ++k) {
     navActions_[static_cast<std::size_t>(k)]->setVisible(anyOpen && nav.ButtonsVisible);
-    navActions_[static_cast<std::size_t>(k)]->setEnabled(nav.ButtonEnabled[static_cast<std::size_t>(k)]);
+    navActions_[static_cast<std::size_t>(k)]->setEnabled(
+        nav.ButtonEnabled[static_cast<std::size_t>(k)]);
   }
   toolbar2_->setEnabled(nav.Toolbar2Enabled);
   if (anyOpen) {
@@ -674,7 +684,8 @@ void MainWindow::BuildFormWindow(int index) {
 
 void MainWindow::PlaceFormWindow(int index, double left, double top, double width, double height) {
   Driving guard(driving_);
-  if (QMdiSubWindow* sub = SubWindow(index)) sub->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  if (QMdiSubWindow* sub = SubWindow(index))
+    sub->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
 void MainWindow::FocusSizeList() {
@@ -714,7 +725,8 @@ void MainWindow::ShowTool(ShellTool tool) {
       if (!open) {
         auto it = ToolFactories().find(static_cast<int>(tool));
         if (it == ToolFactories().end()) {
-          state_.Message(tool == ShellTool::Converter ? "The unit converter is not part of this installation."
+          state_.Message(tool == ShellTool::Converter
+                             ? "The unit converter is not part of this installation."
                          : tool == ShellTool::Configs
                              ? "The units configuration is not part of this installation."
                              : "The custom insulation dialog is not part of this installation.");

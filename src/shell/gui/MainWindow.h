@@ -45,7 +45,9 @@ class MainWindow : public QMainWindow {
 
   // Parts the tests reach.
   QToolButton* ToolbarButton(int n) const { return toolbar1Buttons_[static_cast<std::size_t>(n)]; }
-  QAction* NavigationAction(int button) const { return navActions_[static_cast<std::size_t>(button)]; }
+  QAction* NavigationAction(int button) const {
+    return navActions_[static_cast<std::size_t>(button)];
+  }
   QComboBox* FormList() const { return combo1_; }
   QToolBar* Toolbar(int n) const { return n == 1 ? toolbar1_ : n == 2 ? toolbar2_ : toolbar3_; }
   QLabel* StatusPanel(int n) const { return panels_[static_cast<std::size_t>(n)]; }
@@ -124,23 +126,41 @@ class MainWindow : public QMainWindow {
 class FrameHost : public WindowHost {
  public:
   explicit FrameHost(MainWindow* main) : main_(main) {}
-  void CreateFormWindow(AppState&, int index) override { if (main_) main_->CreateFormWindow(index); }
-  void FocusFormWindow(AppState&, int index) override { if (main_) main_->FocusFormWindow(index); }
-  void CloseFormWindow(AppState&, int index) override { if (main_) main_->CloseFormWindow(index); }
-  void RestoreFormWindow(AppState&, int index) override { if (main_) main_->RestoreFormWindow(index); }
-  void BuildFormWindow(AppState&, int index) override { if (main_) main_->BuildFormWindow(index); }
+  void CreateFormWindow(AppState&, int index) override {
+    if (main_) main_->CreateFormWindow(index);
+  }
+  void FocusFormWindow(AppState&, int index) override {
+    if (main_) main_->FocusFormWindow(index);
+  }
+  void CloseFormWindow(AppState&, int index) override {
+    if (main_) main_->CloseFormWindow(index);
+  }
+  void RestoreFormWindow(AppState&, int index) override {
+    if (main_) main_->RestoreFormWindow(index);
+  }
+  void BuildFormWindow(AppState&, int index) override {
+    if (main_) main_->BuildFormWindow(index);
+  }
   void PlaceFormWindow(AppState&, int index, double left, double top, double width,
                        double height) override {
     if (main_) main_->PlaceFormWindow(index, left, top, width, height);
   }
   void TileFormWindows(bool horizontally) override;
   void ArrangeIcons() override;
-  void Refresh(AppState&) override { if (main_) main_->Refresh(); }
-  void ShowTool(AppState&, ShellTool tool) override { if (main_) main_->ShowTool(tool); }
+  void Refresh(AppState&) override {
+    if (main_) main_->Refresh();
+  }
+  void ShowTool(AppState&, ShellTool tool) override {
+    if (main_) main_->ShowTool(tool);
+  }
   void OpenTarget(const std::string& target) override;
   bool IsOnline() override;
-  void SaveMainPosition() override { if (main_) main_->SaveMainPosition(); }
-  void FocusSizeList(AppState&) override { if (main_) main_->FocusSizeList(); }
+  void SaveMainPosition() override {
+    if (main_) main_->SaveMainPosition();
+  }
+  void FocusSizeList(AppState&) override {
+    if (main_) main_->FocusSizeList();
+  }
 
  private:
   QPointer<MainWindow> main_;
