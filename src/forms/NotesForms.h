@@ -74,7 +74,7 @@ class Composer {
   double V(int t, int column, bool secondRow = false) const;
 
   void SetLine(int line, const std::string& text);
-  void SetLine(const LineSpec& spec);
+  void SetLine(const LineSpec& line);
   void Place(int line, const std::string& text, int x, int y);
   void Place(int line, const std::string& text, int x, int y, const std::string& suffix);
   // The main dimension formatter, F(x).

@@ -208,8 +208,8 @@ void Composer::SetLine(int line, const std::string& text) {
   s_.InfoLine[Sz(line)] = text;
 }
 
-void Composer::SetLine(const LineSpec& spec) {
-  SetLine(spec.Line, ComposeWeightLine(spec.Kind, Fill(spec.Label), Fill(spec.Value)));
+void Composer::SetLine(const LineSpec& line) {
+  SetLine(line.Line, ComposeWeightLine(line.Kind, Fill(line.Label), Fill(line.Value)));
 }
 
 void Composer::Place(int line, const std::string& text, int x, int y) {
