@@ -18,25 +18,6 @@ constexpr double kPi = 3.14159265358979323846;
 // Carbon steel, 7850 kg/m3, in kg/mm3.
 constexpr double kSteel = 7850e-9;
 
-// Schedule designations in the order of the Schedule menu, as the table names spell them.
-const char* const kSchedules[] = {"5s", "5",   "10s", "10", "20",  "30",  "40s", "STD", "40",
-                                  "60", "80s", "XS",  "80", "100", "120", "140", "160", "XXS"};
-
-// The pipe standards write 5S, 10S, 40S, 80S.
-std::string Designation(std::string s) {
-  if (!s.empty() && s.back() == 's') s.back() = 'S';
-  return s;
-}
-
-std::string Trimmed(double v, int decimals) {
-  std::string s = Fixed(v, decimals);
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-  }
-  return s;
-}
-
 struct PipeWall {
   double OdMm, WallMm, OdIn, WallIn;
 };
@@ -72,7 +53,7 @@ struct Sources2 {
   std::map<int, StubEnd> Stubs;
 
   const PipeWall* Pipe(int row, const std::string& schedule) const {
-    auto it = Pipes.find({row, Designation(schedule)});
+    auto it = Pipes.find({row, SourceDesignation(schedule)});
     return it == Pipes.end() ? nullptr : &it->second;
   }
   std::optional<double> D(int row, Dim d) const {

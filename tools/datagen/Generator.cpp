@@ -151,6 +151,20 @@ std::string Fixed(double value, int decimals) {
   return s;
 }
 
+std::string Trimmed(double value, int decimals) {
+  std::string s = Fixed(value, decimals);
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
+}
+
+std::string SourceDesignation(std::string schedule) {
+  if (!schedule.empty() && schedule.back() == 's') schedule.back() = 'S';
+  return schedule;
+}
+
 double ParseNumber(const std::string& text, const std::string& where) {
   double v = 0;
   auto res = std::from_chars(text.data(), text.data() + text.size(), v);

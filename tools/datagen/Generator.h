@@ -72,6 +72,15 @@ class DimensionTable {
 
 // Fixed-point text of a number with the given decimals ("114.30"); "-0.00" never appears.
 std::string Fixed(double value, int decimals);
+// As Fixed, without trailing zeros or a trailing point ("6.020" -> "6.02", "4.000" -> "4").
+std::string Trimmed(double value, int decimals);
+
+// Schedule designations in the order of the Schedule menu, as table names spell them.
+inline constexpr const char* kSchedules[] = {"5s", "5",   "10s", "10",  "20",  "30",
+                                             "40s", "STD", "40",  "60",  "80s", "XS",
+                                             "80",  "100", "120", "140", "160", "XXS"};
+// The pipe standards write the stainless schedules with a capital S: "40s" -> "40S".
+std::string SourceDesignation(std::string schedule);
 // The value of a decimal text from a source table; throws on anything else.
 double ParseNumber(const std::string& text, const std::string& where);
 

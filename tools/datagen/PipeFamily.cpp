@@ -12,15 +12,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Schedule designations in the order of the Schedule menu, as the table names spell them.
-const char* const kSchedules[] = {"5s", "5",   "10s", "10", "20",  "30",  "40s", "STD", "40",
-                                  "60", "80s", "XS",  "80", "100", "120", "140", "160", "XXS"};
-
-std::string SourceDesignation(std::string s) {
-  if (!s.empty() && s.back() == 's') s.back() = 'S';  // the standards write 5S, 10S, 40S, 80S
-  return s;
-}
-
 struct PipeRow {
   double OdMm, WallMm, OdIn, WallIn;
   std::string WeightLbFt;  // as printed in the inch table; empty when the sources give none
@@ -64,15 +55,6 @@ std::vector<std::string> NotMade(const PipeSize& size) {
   cells[kNps - 1] = size.Inch;
   cells[kDn - 1] = std::to_string(size.Dn);
   return cells;
-}
-
-std::string Trimmed(double v, int decimals) {
-  std::string s = Fixed(v, decimals);
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-  }
-  return s;
 }
 
 std::vector<std::string> MetricRow(const PipeSize& size, const std::string& schedule,
